@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages aurilo needs to build, run and test, when any is missing.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-svg-dev
+  libfluidsynth-dev fluid-soundfont-gm
+  # librtmidi must come in the same command as the JACK packages, or apt drops it.
+  librtmidi-dev jackd2 libjack-jackd2-dev
+  libgtest-dev libgmock-dev
+  fonts-dejavu-core fonts-liberation2
+  xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# All at once: installing librtmidi apart from the JACK packages lets apt remove it again.
+$SUDO -E apt-get install -y -qq --no-install-recommends "${PACKAGES[@]}"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What one run of aurilo-tool prints and returns.
+struct ToolResult {
+    int exitCode = 0;
+    QString out;
+    QString err;
+};
+
+// Runs one subcommand; args exclude the program name.
+ToolResult RunTool(const QStringList& args);
+
+// A usage error: one line on stderr, nothing on stdout, exit code 2.
+ToolResult ToolUsageError(const QString& message);
+ToolResult ToolOk(const QString& json);
+
+// Subcommands, one file each.
+ToolResult RunTextCommand(const QStringList& args);

@@ -17,6 +17,8 @@ ToolResult RunTool(const QStringList& args)
 {
     static const std::map<QString, std::function<ToolResult(const QStringList&)>> commands{
         {QStringLiteral("text"), RunTextCommand},
+        {QStringLiteral("interval"), RunIntervalCommand},
+        {QStringLiteral("identify"), RunIdentifyCommand},
     };
     if (args.isEmpty())
         return ToolUsageError(QStringLiteral("missing subcommand"));

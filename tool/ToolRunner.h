@@ -19,3 +19,5 @@ ToolResult ToolOk(const QString& json);
 
 // Subcommands, one file each.
 ToolResult RunTextCommand(const QStringList& args);
+ToolResult RunIntervalCommand(const QStringList& args);
+ToolResult RunIdentifyCommand(const QStringList& args);

@@ -1,0 +1,102 @@
+#include "exercises/ExerciseCatalogue.h"
+
+#include "text/TextTable.h"
+
+namespace {
+
+constexpr int kIntervals = 1080;
+constexpr int kMelodicIntervals = 1082;
+constexpr int kHarmonicIntervals = 1081;
+constexpr int kKeySignatures = 1177;
+constexpr int kScales = 1119;
+constexpr int kMelodicDictation = 1222;
+constexpr int kTriads = 1003;
+constexpr int kSevenths = 1006;
+constexpr int kNinths = 1641;
+constexpr int kEleventhsThirteenths = 1642;
+constexpr int kMixedChords = 1096;
+constexpr int kHarmonicFunctions = 1025;
+constexpr int kHarmonicProgressions = 1558;
+constexpr int kConstruction = 1040;
+constexpr int kIdentification = 1077;
+constexpr int kEarTraining = 1050;
+
+using F = ExerciseFamily;
+
+constexpr CatalogueEntry kCatalogue[TestTypes::Count] = {
+    {1, kIntervals, kConstruction, "frmICOptions", "frmICTest", F::IntervalTheory},
+    {2, kIntervals, kIdentification, "frmIIOptions", "frmIITest", F::IntervalTheory},
+    {3, kMelodicIntervals, kEarTraining, "frmIEOptions", "frmIETest", F::IntervalEarTraining},
+    {4, kHarmonicIntervals, kEarTraining, "frmIEOptions", "frmIETest", F::IntervalEarTraining},
+    {5, kKeySignatures, kConstruction, "frmKSOptions", "frmKSCTest", F::KeySignatures},
+    {6, kKeySignatures, kIdentification, "frmKSOptions", "frmKSITest", F::KeySignatures},
+    {7, kScales, kConstruction, "frmSOptions", "frmSCTest", F::Scales},
+    {8, kScales, kIdentification, "frmSOptions", "frmSITest", F::Scales},
+    {9, kScales, kEarTraining, "frmSEOptions", "frmSETest", F::Scales},
+    {10, kMelodicDictation, 0, "frmMEOptions", "frmMETest", F::MelodicDictation},
+    {11, kTriads, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
+    {12, kSevenths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
+    {13, kNinths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
+    {14, kEleventhsThirteenths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
+    {15, kMixedChords, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
+    {16, kTriads, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
+    {17, kSevenths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
+    {18, kNinths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
+    {19, kEleventhsThirteenths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
+    {20, kMixedChords, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
+    {21, kTriads, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
+    {22, kSevenths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
+    {23, kNinths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
+    {24, kEleventhsThirteenths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
+    {25, kMixedChords, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
+    {26, kHarmonicFunctions, kConstruction, "frmCFOptions", "frmCFCTest", F::HarmonicFunctions},
+    {27, kHarmonicFunctions, kIdentification, "frmCFOptions", "frmCFITest", F::HarmonicFunctions},
+    {28, kHarmonicProgressions, kEarTraining, "frmHPEOptions", "frmHPETest",
+     F::HarmonicProgressions},
+};
+
+constexpr ClefEntry kClefs[Clefs::Count] = {
+    {Clefs::Treble, 1594, 56, 83, KeyboardRegister::High},
+    {Clefs::Bass, 1593, 36, 62, KeyboardRegister::Low},
+    {Clefs::Alto, 1597, 49, 73, KeyboardRegister::High},
+    {Clefs::Tenor, 1598, 43, 69, KeyboardRegister::Low},
+    {Clefs::Soprano, 1595, 53, 80, KeyboardRegister::High},
+    {Clefs::MezzoSoprano, 1596, 50, 76, KeyboardRegister::High},
+    {Clefs::Baritone, 1599, 39, 66, KeyboardRegister::Low},
+};
+
+constexpr int kHarmonicFamilyTexts[HarmonicFamilies::Count] = {1003, 1006, 1128, 1121, 1020, 1097};
+
+} // namespace
+
+bool IsTestType(int type) {
+    return type >= TestTypes::First && type <= TestTypes::Last;
+}
+
+const CatalogueEntry* CatalogueEntryOf(int type) {
+    return IsTestType(type) ? &kCatalogue[type - 1] : nullptr;
+}
+
+QString TestTypeName(int type) {
+    const CatalogueEntry* entry = CatalogueEntryOf(type);
+    if (!entry)
+        return QString();
+    if (entry->textB == 0)
+        return LoadText(entry->textA);
+    return LoadText(entry->textA) + QStringLiteral(" - ") + LoadText(entry->textB);
+}
+
+const ClefEntry* ClefEntryOf(int clef) {
+    return clef >= 1 && clef <= Clefs::Count ? &kClefs[clef - 1] : nullptr;
+}
+
+QString ClefName(int clef) {
+    const ClefEntry* entry = ClefEntryOf(clef);
+    return entry ? LoadText(entry->nameText) : QString();
+}
+
+QString HarmonicFunctionName(int family) {
+    if (family < 0 || family >= HarmonicFamilies::Count)
+        return QString();
+    return LoadText(kHarmonicFamilyTexts[family]);
+}

@@ -1,0 +1,152 @@
+#include "score/CFormulas.h"
+
+#include "base/CError.h"
+#include "base/IArchive.h"
+
+namespace {
+
+struct DefaultRow {
+    qint16 errors, repeat, minNotes, deduction;
+};
+
+// Rows of types 1..28; types without a row are marked by errors 0.
+constexpr DefaultRow kNoRow = {0, 0, 0, 0};
+constexpr DefaultRow kDefaults[28] = {
+    {4, -1, 10, 2}, // 1
+    {4, -1, 20, 2}, // 2
+    {4, 8, 15, 2},  // 3
+    {4, 8, 15, 2},  // 4
+    {4, -1, 7, 2},  // 5
+    {4, -1, 10, 2}, // 6
+    {4, -1, 4, 2},  // 7
+    {4, -1, 16, 2}, // 8
+    {4, 8, 10, 2},  // 9
+    {6, 16, 0, -1}, // 10
+    {4, -1, 9, 2},  // 11
+    {4, -1, 6, 2},  // 12
+    {4, -1, 4, 2},  // 13
+    kNoRow,         // 14
+    {4, -1, 6, 2},  // 15
+    {4, -1, 9, 2},  // 16
+    {4, -1, 9, 2},  // 17
+    {4, -1, 9, 2},  // 18
+    kNoRow,         // 19
+    {4, -1, 9, 2},  // 20
+    {4, 8, 9, 2},   // 21
+    {4, 8, 9, 2},   // 22
+    {4, 8, 9, 2},   // 23
+    kNoRow,         // 24
+    {4, 8, 9, 2},   // 25
+    {4, -1, 9, 2},  // 26
+    {4, -1, 9, 2},  // 27
+    {6, 16, 9, 2},  // 28
+};
+
+} // namespace
+
+CFormulas::CFormulas() {
+    // The outputs carry over from one type to the next, so types without a row
+    // start with the formula of the type before them.
+    qint32 errors = 0, repeats = 0, minNotes = 0, deduction = 0;
+    bool useDeduction = false;
+    for (qint32 type = 1; type <= 28; ++type) {
+        GetDefaults(type, errors, repeats, minNotes, useDeduction, deduction);
+        Add(qint16(type), qint16(errors), qint16(repeats), qint16(minNotes), useDeduction,
+            qint16(deduction));
+    }
+}
+
+void CFormulas::GetDefaults(qint32 lTest, qint32& lErrors, qint32& lRepeats, qint32& lMinNotes,
+                            bool& bUseDeduction, qint32& lDeduction) {
+    bUseDeduction = false;
+    if (lTest < 1 || lTest > 28)
+        return;
+    const DefaultRow& row = kDefaults[lTest - 1];
+    if (row.errors == 0)
+        return;
+    lErrors = row.errors;
+    lRepeats = row.repeat;
+    lMinNotes = row.minNotes;
+    lDeduction = row.deduction;
+}
+
+qsizetype CFormulas::indexOf(qint32 key) const {
+    for (qsizetype i = 0; i < m_formulas.size(); ++i)
+        if (m_formulas[i].key == key)
+            return i;
+    return -1;
+}
+
+std::shared_ptr<CFormula> CFormulas::Add(qint16 iType, qint16 iErrors, qint16 iRepeat,
+                                         qint16 iMinNotes, bool bUseDeductions, qint16 iDeduction) {
+    std::shared_ptr<CFormula> formula;
+    const qsizetype existing = indexOf(iType);
+    if (existing >= 0) {
+        formula = m_formulas[existing].formula;
+        m_formulas.remove(existing);
+    } else {
+        formula = std::make_shared<CFormula>();
+    }
+    formula->setTestType(iType);
+    formula->setErrors(iErrors);
+    formula->setRepeat(iRepeat);
+    formula->setMinNotes(iMinNotes);
+    formula->setUseDeduction(bUseDeductions);
+    formula->setDeduction(iDeduction);
+    m_formulas.append({iType, formula});
+    return formula;
+}
+
+std::shared_ptr<CFormula> CFormulas::Formula(qint32 iTest) const {
+    const qsizetype existing = indexOf(iTest);
+    if (existing >= 0)
+        return m_formulas[existing].formula;
+    qint32 errors = 0, repeats = 0, minNotes = 0, deduction = 0;
+    bool useDeduction = false;
+    GetDefaults(iTest, errors, repeats, minNotes, useDeduction, deduction);
+    auto formula = std::make_shared<CFormula>();
+    formula->setTestType(qint16(iTest));
+    formula->setErrors(qint16(errors));
+    formula->setRepeat(qint16(repeats));
+    formula->setMinNotes(qint16(minNotes));
+    formula->setUseDeduction(useDeduction);
+    formula->setDeduction(qint16(deduction));
+    return formula;
+}
+
+std::shared_ptr<CFormula> CFormulas::Item(qint32 index) const {
+    if (index < 1 || index > m_formulas.size())
+        return nullptr;
+    return m_formulas[index - 1].formula;
+}
+
+bool CFormulas::Serialize(IArchive& arch) const {
+    try {
+        arch.setArcLong(qint32(m_formulas.size()));
+    } catch (const CError&) {
+        return false;
+    }
+    for (const Entry& entry : m_formulas)
+        if (!entry.formula->Serialize(arch))
+            return false;
+    return true;
+}
+
+bool CFormulas::Deserialize(IArchive& arch) {
+    qint32 count = 0;
+    try {
+        count = arch.arcLong();
+    } catch (const CError&) {
+        return false;
+    }
+    m_formulas.clear();
+    // One record at a time: a corrupt count ends at the first failed read, never allocates.
+    for (qint32 i = 0; i < count; ++i) {
+        CFormula read;
+        if (!read.Deserialize(arch))
+            return false;
+        Add(read.TestType(), read.Errors(), read.Repeat(), read.MinNotes(), read.UseDeduction(),
+            read.Deduction());
+    }
+    return true;
+}

@@ -1,0 +1,426 @@
+#include "score/CLevelBuilder.h"
+
+#include "exercises/ExerciseCatalogue.h"
+#include "score/ScoreNames.h"
+#include "score/ScoreRounding.h"
+#include "text/TextTable.h"
+
+#include <QMetaType>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+bool CLevelBuilder::IsWholeNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+qint32 CLevelBuilder::WholeNumber(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? -1 : 0;
+    return qint32(v.toLongLong());
+}
+
+namespace {
+
+// Accidentals of interval and chord options: none, sharps and flats, any.
+int theoryAccidentalsText(qint32 value) {
+    switch (value) {
+    case 0:
+        return 1600;
+    case 1:
+        return 1601;
+    case 2:
+        return 1602;
+    default:
+        return 0;
+    }
+}
+
+// Accidentals of key signature and scale options: flats, sharps, any.
+int keyAccidentalsText(qint32 value) {
+    switch (value) {
+    case -1:
+        return 1468;
+    case 1:
+        return 1512;
+    case 2:
+        return 1602;
+    default:
+        return 0;
+    }
+}
+
+QString textOrEmpty(int id) {
+    return id ? LoadText(id) : QString();
+}
+
+// The duration in seconds with one decimal, the last digit rounded as a display rounds it.
+QString oneDecimal(qint64 ms) {
+    const bool negative = ms < 0;
+    const qint64 tenths = ((negative ? -ms : ms) + 50) / 100;
+    QString s = QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
+    return negative && tenths != 0 ? QLatin1Char('-') + s : s;
+}
+
+} // namespace
+
+QString CLevelBuilder::Build(const QVariantList& props) {
+    CLevelBuilder builder(props);
+    const qint32 type = builder.number(1);
+    if (!builder.m_ok)
+        return QString();
+    builder.buildType(type);
+    return builder.m_ok ? builder.m_text : QString();
+}
+
+void CLevelBuilder::buildType(int type) {
+    if (type == 1 || type == 2)
+        intervalTheory(type);
+    else if (type == 3 || type == 4)
+        intervalEarTraining(type);
+    else if (type == 5 || type == 6)
+        keySignatures();
+    else if (type == 7 || type == 8)
+        scaleTheory();
+    else if (type == 9)
+        scaleEarTraining();
+    else if (type == 10)
+        melodicDictation();
+    else if (type >= 11 && type <= 20)
+        chordTheory();
+    else if (type >= 21 && type <= 25)
+        chordEarTraining();
+    else if (type == 26 || type == 27)
+        harmonicFunctions();
+    else if (type == 28)
+        harmonicProgressions();
+    else
+        m_ok = false;
+}
+
+void CLevelBuilder::intervalTheory(int type) {
+    clefLine(2);
+    QStringList names;
+    for (qint32 id : numbers(3))
+        names << ScoreNames::IntervalName(id);
+    nameList(1244, names);
+    accidentalsLine(textOrEmpty(theoryAccidentalsText(number(4))));
+    if (type == 1)
+        directionLine(number(5));
+}
+
+void CLevelBuilder::intervalEarTraining(int type) {
+    clefLine(2);
+    QStringList names;
+    for (qint32 id : numbers(3))
+        names << ScoreNames::IntervalName(id);
+    nameList(1244, names);
+    if (boolean(8)) {
+        text(1366);
+        crlf();
+    }
+    if (type == 3)
+        directionLine(number(5));
+    referenceLine(boolean(7));
+    if (type == 3)
+        tempoLine(number(6));
+    else
+        durationLine(number(6));
+}
+
+void CLevelBuilder::keySignatures() {
+    clefLine(2);
+    text(1247);
+    m_text += QLatin1Char(' ');
+    switch (number(3)) {
+    case 0:
+        text(1089);
+        break;
+    case 1:
+        text(1093);
+        break;
+    case 2:
+        text(1024);
+        break;
+    default:
+        break;
+    }
+    crlf();
+    accidentalsLine(textOrEmpty(keyAccidentalsText(number(4))));
+    limitLine(boolean(5));
+}
+
+void CLevelBuilder::scaleTheory() {
+    clefLine(2);
+    QStringList names;
+    for (qint32 id : numbers(3))
+        names << ScoreNames::ScaleName(id);
+    nameList(1247, names);
+    accidentalsLine(textOrEmpty(keyAccidentalsText(number(4))));
+    limitLine(boolean(5));
+}
+
+void CLevelBuilder::scaleEarTraining() {
+    QStringList names;
+    for (qint32 id : numbers(3))
+        names << ScoreNames::ScaleName(id);
+    nameList(1247, names);
+    // The stored value is one note's length; a beat is three of them.
+    tempoLine(3 * qint64(number(6)));
+    referenceLine(number(7) == 1);
+}
+
+void CLevelBuilder::melodicDictation() {
+    clefLine(2);
+    const qint32 choice = number(3);
+    if (choice == 0) {
+        text(1248);
+        m_text += ScoreNames::KeyLongName(number(4));
+        crlf();
+    } else if (choice >= 1 && choice <= 4) {
+        text(1248 + choice);
+        crlf();
+    }
+    text(1214);
+    m_text += QStringLiteral(": ") + QString::number(number(5));
+    crlf();
+    tempoLine(number(6));
+    text(boolean(7) ? 1147 : 1241);
+}
+
+void CLevelBuilder::chordTheory() {
+    clefLine(2);
+    QStringList chords;
+    for (qint32 id : numbers(3))
+        chords << ScoreNames::ChordName(id);
+    nameList(1262, chords);
+    QStringList inversions;
+    for (qint32 inversion : numbers(5))
+        inversions << ScoreNames::InversionName(inversion);
+    nameList(1263, inversions);
+    accidentalsLine(textOrEmpty(theoryAccidentalsText(number(4))));
+}
+
+void CLevelBuilder::chordEarTraining() {
+    clefLine(2);
+    QStringList chords;
+    for (qint32 id : numbers(3))
+        chords << ScoreNames::ChordName(id);
+    nameList(1262, chords);
+    QStringList inversions;
+    for (qint32 inversion : numbers(5))
+        inversions << ScoreNames::InversionName(inversion);
+    nameList(1263, inversions);
+    if (boolean(8)) {
+        text(1644);
+        m_text += QStringLiteral(". ");
+    }
+    referenceLine(boolean(7));
+    durationLine(number(6));
+}
+
+void CLevelBuilder::harmonicFunctions() {
+    clefLine(2);
+    QStringList scales;
+    for (qint32 id : numbers(3))
+        scales << ScoreNames::ScaleName(id);
+    nameList(1247, scales);
+    limitLine(boolean(5));
+    text(1025);
+    m_text += QLatin1Char(':');
+    for (qint32 family : numbers(4))
+        m_text += HarmonicFunctionName(family) + QStringLiteral(", ");
+    dropLastTwo();
+}
+
+void CLevelBuilder::harmonicProgressions() {
+    static constexpr int kChordGroupTexts[] = {1006, 1128, 1121, 1020, 1084};
+    text(1262);
+    m_text += QLatin1Char(' ');
+    text(1003);
+    m_text += QStringLiteral(", ");
+    for (int index = 2; index <= 6; ++index) {
+        if (!boolean(index))
+            continue;
+        m_text += QLatin1Char(' ');
+        text(kChordGroupTexts[index - 2]);
+        if (index == 5) {
+            m_text += QStringLiteral(", ");
+            text(1097);
+        }
+        m_text += QStringLiteral(", ");
+    }
+    dropLastTwo();
+    crlf();
+    text(number(7) == 0 ? 1209 : 1212);
+    crlf();
+    if (boolean(8)) {
+        text(1563);
+        crlf();
+    }
+    tempoLine(number(9));
+    text(1670);
+    m_text += QLatin1Char(' ');
+    for (const QString& library : texts(10))
+        m_text += library + QStringLiteral(", ");
+    dropLastTwo();
+}
+
+const QVariant* CLevelBuilder::element(int index) {
+    if (index < 1 || index > m_props.size()) {
+        m_ok = false;
+        return nullptr;
+    }
+    return &m_props[index - 1];
+}
+
+qint32 CLevelBuilder::number(int index) {
+    const QVariant* v = element(index);
+    if (!v)
+        return 0;
+    if (!IsWholeNumber(*v)) {
+        m_ok = false;
+        return 0;
+    }
+    return WholeNumber(*v);
+}
+
+bool CLevelBuilder::boolean(int index) {
+    return number(index) != 0;
+}
+
+QList<qint32> CLevelBuilder::numbers(int index) {
+    QList<qint32> result;
+    const QVariant* v = element(index);
+    if (!v)
+        return result;
+    if (v->metaType() == QMetaType::fromType<QList<int>>())
+        return v->value<QList<int>>();
+    if (v->typeId() != QMetaType::QVariantList) {
+        m_ok = false;
+        return result;
+    }
+    for (const QVariant& item : v->toList()) {
+        if (!IsWholeNumber(item)) {
+            m_ok = false;
+            return {};
+        }
+        result << WholeNumber(item);
+    }
+    return result;
+}
+
+QStringList CLevelBuilder::texts(int index) {
+    const QVariant* v = element(index);
+    if (!v)
+        return {};
+    if (v->typeId() == QMetaType::QStringList)
+        return v->toStringList();
+    if (v->typeId() != QMetaType::QVariantList) {
+        m_ok = false;
+        return {};
+    }
+    QStringList result;
+    for (const QVariant& item : v->toList()) {
+        if (item.typeId() != QMetaType::QString) {
+            m_ok = false;
+            return {};
+        }
+        result << item.toString();
+    }
+    return result;
+}
+
+void CLevelBuilder::clefLine(int index) {
+    const qint32 clef = number(index);
+    text(1603);
+    m_text += QStringLiteral(": ");
+    // An unknown clef leaves the line open: the next line follows on it.
+    if (ClefEntryOf(clef)) {
+        m_text += ClefName(clef);
+        crlf();
+    }
+}
+
+void CLevelBuilder::nameList(int headingText, const QStringList& names) {
+    text(headingText);
+    m_text += QLatin1Char(' ');
+    for (const QString& name : names)
+        m_text += name + QStringLiteral(", ");
+    dropLastTwo();
+    crlf();
+}
+
+void CLevelBuilder::accidentalsLine(const QString& accidentals) {
+    text(1016);
+    m_text += QStringLiteral(": ") + accidentals;
+    crlf();
+}
+
+void CLevelBuilder::directionLine(qint32 direction) {
+    text(direction == 1 ? 1238 : direction == -1 ? 1239 : 1240);
+    crlf();
+}
+
+void CLevelBuilder::referenceLine(bool reference) {
+    text(reference ? 1147 : 1241);
+    crlf();
+}
+
+void CLevelBuilder::tempoLine(qint64 beatMs) {
+    if (beatMs == 0)
+        return;
+    text(1257);
+    m_text += QLatin1Char(' ') + QString::number(RoundHalfEven(60000, beatMs));
+    crlf();
+}
+
+void CLevelBuilder::durationLine(qint64 ms) {
+    if (ms == 0)
+        return;
+    text(1242);
+    m_text += oneDecimal(ms);
+    text(1243);
+    crlf();
+}
+
+void CLevelBuilder::limitLine(bool limit) {
+    text(limit ? 1245 : 1246);
+    crlf();
+}
+
+void CLevelBuilder::dropLastTwo() {
+    // Too short a text to cut is a failed description, not a crash.
+    if (m_text.size() < 2) {
+        m_ok = false;
+        return;
+    }
+    m_text.chop(2);
+}
+
+void CLevelBuilder::text(int id) {
+    m_text += LoadText(id);
+}
+
+void CLevelBuilder::crlf() {
+    m_text += kCrLf;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/IArchive.h"
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// The reader and writer of every stored file: a 16-byte header (identifier and version)
+// followed by the fields of one owner, which the owner writes or reads in the callback.
+// All integers are little-endian on every host; texts are Windows-1252, one byte each.
+// Every failure is a CError with source "CArchive"; the file is closed before it leaves.
+class CArchive : public IArchive {
+public:
+    using Notification = std::function<void(CArchive& arc)>;
+
+    static constexpr qint32 kErrOpen = qint32(0x80040201u);
+    static constexpr qint32 kErrEndOfFile = qint32(0x80040202u);
+    static constexpr qint32 kErrRead = qint32(0x80040203u);
+    static constexpr qint32 kErrWrite = qint32(0x80040204u);
+    static constexpr qint32 kErrFileNotFound = qint32(0x80040205u);
+    static constexpr qint32 kErrBadFile = qint32(0x80040206u);
+    static constexpr qint32 kErrBadVersion = qint32(0x80040207u);
+    static constexpr qint32 kErrOverflow = 6;
+
+    static constexpr int kIdentifierLength = 12;
+    static constexpr int kHeaderSize = 16;
+    static constexpr int kMaxStringLength = 32767;
+
+    CArchive() = default;
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    // Writes the header, lets the owner append its fields, then replaces any old file
+    // in one rename: a failure anywhere leaves the old file exactly as it was.
+    void Serialize(const QString& name, const QString& identifier, qint16 version,
+                   const Notification& owner);
+    // Checks the header, then lets the owner read its fields; the owner is never called
+    // when the identifier or the version does not match.
+    void Deserialize(const QString& name, const QString& identifier, qint16 version,
+                     const Notification& owner);
+
+    // The path given to the last Serialize or Deserialize.
+    const QString& Filename() const { return m_filename; }
+
+    qint16 arcInt() override;
+    void setArcInt(qint16 value) override;
+    qint32 arcLong() override;
+    void setArcLong(qint32 value) override;
+    QString arcString() override;
+    void setArcString(const QString& value) override;
+
+private:
+    class BoundDevice;
+
+    qint64 readInteger(int size, const char* what);
+    void writeInteger(quint32 bits, int size, const char* what);
+    void writeHeader(const QString& identifier, qint16 version);
+    void checkHeader(const QString& identifier, qint16 version);
+    QIODevice& device(qint32 errorNumber, const char* what) const;
+    [[noreturn]] static void fail(qint32 number, const QString& description, const QString& detail);
+
+    QString m_filename;
+    QIODevice* m_device = nullptr;
+};

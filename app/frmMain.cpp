@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include "app/help/HelpFiles.h"
+#include "text/MainWindowRef.h"
 #include "text/TextTable.h"
 
 #include <QMdiArea>
@@ -11,4 +13,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
     setCentralWidget(m_mdi);
     setWindowTitle(AppTitle());
     resize(900, 650);
+    SetMainWindow(this);
+    SetHelpFile();
 }

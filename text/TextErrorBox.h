@@ -1,4 +1,5 @@
 #pragma once
 
-// Shows text-table misses in a plain message box over the active window.
+// Routes text-table misses to the plain message box, titled with the program title and
+// owned by the main window.
 void InstallTextErrorBox();

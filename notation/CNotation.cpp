@@ -1,0 +1,120 @@
+#include "notation/CNotation.h"
+
+#include "notation/CNoteMenu.h"
+#include "notation/CStaffPainter.h"
+#include "notation/INoteReceiver.h"
+#include "text/TextTable.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QPainter>
+
+namespace {
+constexpr int kNaturalText = 1098;
+} // namespace
+
+CNotation::~CNotation()
+{
+    if (m_menu && m_menu->NotifyNoteMenu() == this)
+        m_menu->setNotifyNoteMenu(nullptr);
+}
+
+void CNotation::InitNotation(QPaintDevice* picture, int offset, CNoteMenu* menuWindow,
+                             INoteReceiver* notifyWindow, int clef)
+{
+    if (m_menu && m_menu != menuWindow && m_menu->NotifyNoteMenu() == this)
+        m_menu->setNotifyNoteMenu(nullptr);
+    m_picture = picture;
+    m_geometry = CStaffGeometry(offset, clef);
+    m_menu = menuWindow;
+    m_notify = notifyWindow;
+    if (m_menu)
+        m_menu->setNotifyNoteMenu(this);
+}
+
+void CNotation::paint(const std::function<void(QPainter&)>& draw)
+{
+    try {
+        if (m_painter) {
+            draw(*m_painter);
+        } else {
+            if (!m_picture)
+                return;
+            QPainter painter(m_picture);
+            if (!painter.isActive())
+                return;
+            draw(painter);
+        }
+        if (m_onPainted)
+            m_onPainted();
+    } catch (...) {
+    }
+}
+
+void CNotation::paintMarks(const QList<AccidentalMark>& marks)
+{
+    if (marks.isEmpty())
+        return;
+    paint([&](QPainter& p) {
+        for (const AccidentalMark& mark : marks)
+            CStaffPainter::PaintAccidental(p, mark, m_ink);
+    });
+}
+
+void CNotation::DrawNote(const CNote& note, int x, int drawAccidental)
+{
+    const std::optional<int> step = m_geometry.Step(note);
+    if (!step)
+        return;
+    const auto mark = m_geometry.AccidentalFor(note, x, drawAccidental, m_altOffset);
+    paint([&](QPainter& p) {
+        CStaffPainter::PaintNote(p, m_geometry, *step, x, m_ink);
+        if (mark)
+            CStaffPainter::PaintAccidental(p, *mark, m_ink);
+    });
+}
+
+int CNotation::DrawKeySignature(int keySignature, const QList<int>& letters, int x)
+{
+    const KeySignatureLayout layout =
+        m_geometry.KeySignature(keySignature, letters, x, m_altOffset);
+    paintMarks(layout.marks);
+    return layout.nextX;
+}
+
+int CNotation::DrawCustomKeySignature(CNote& note, int x)
+{
+    const KeySignatureLayout layout = m_geometry.CustomKeySignature(note, x, m_altOffset);
+    paintMarks(layout.marks);
+    return layout.nextX;
+}
+
+void CNotation::DisplayMenu(int y, int defaultItem)
+{
+    DisplayMenu(y, defaultItem, QCursor::pos());
+}
+
+void CNotation::DisplayMenu(int y, int defaultItem, const QPoint& globalPos)
+{
+    m_pending = Note(y);
+    if (!m_menu)
+        return;
+    m_menu->Item(0)->setText(m_pending.Name() + u' ' + LoadText(kNaturalText));
+    for (int index = 1; index <= 4; ++index) {
+        m_pending.setAccidental(CNoteMenu::ItemValue(index));
+        m_menu->Item(index)->setText(m_pending.Name());
+    }
+    m_menu->Popup(globalPos, defaultItem);
+}
+
+void CNotation::NotifyNoteMenu(int value)
+{
+    if (!m_notify)
+        return;
+    if (value <= 2) {
+        m_pending.setAccidental(value);
+        guardedNotify([&] { m_notify->notNotifyNote(m_pending); });
+    } else {
+        guardedNotify([&] { m_notify->notNotifyCmd(value); });
+    }
+}

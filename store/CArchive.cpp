@@ -54,15 +54,33 @@ void CArchive::Serialize(const QString& name, const QString& identifier, qint16 
 void CArchive::Deserialize(const QString& name, const QString& identifier, qint16 version,
                            const Notification& owner) {
     m_filename = name;
-    if (!QFileInfo(name).isFile())
-        fail(kErrFileNotFound, kFileNotFound, QStringLiteral("looking for %1").arg(name));
     QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(kErrOpen, file.errorString(), QStringLiteral("opening %1").arg(name));
+    openExisting(file, name);
     BoundDevice bound(*this, file);
     checkHeader(identifier, version);
     if (owner)
         owner(*this);
+}
+
+CArchive::Header CArchive::PeekHeader(const QString& name) {
+    CArchive arc;
+    arc.m_filename = name;
+    QFile file(name);
+    openExisting(file, name);
+    BoundDevice bound(arc, file);
+    Header header;
+    header.identifier = arc.arcString().left(kIdentifierLength);
+    while (header.identifier.endsWith(u' '))
+        header.identifier.chop(1);
+    header.version = arc.arcInt();
+    return header;
+}
+
+void CArchive::openExisting(QFile& file, const QString& name) {
+    if (!QFileInfo(name).isFile())
+        fail(kErrFileNotFound, kFileNotFound, QStringLiteral("looking for %1").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        fail(kErrOpen, file.errorString(), QStringLiteral("opening %1").arg(name));
 }
 
 qint16 CArchive::arcInt() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 // The reader and writer of every stored file: a 16-byte header (identifier and version)
@@ -42,6 +43,15 @@ public:
     void Deserialize(const QString& name, const QString& identifier, qint16 version,
                      const Notification& owner);
 
+    struct Header {
+        // Without the blanks that pad it to 12 characters.
+        QString identifier;
+        qint16 version = 0;
+    };
+    // Reads only the header, whatever file kind it names; fails like Deserialize for a
+    // missing, unreadable or short file.
+    static Header PeekHeader(const QString& name);
+
     // The path given to the last Serialize or Deserialize.
     const QString& Filename() const { return m_filename; }
 
@@ -59,6 +69,7 @@ private:
     void writeInteger(quint32 bits, int size, const char* what);
     void writeHeader(const QString& identifier, qint16 version);
     void checkHeader(const QString& identifier, qint16 version);
+    static void openExisting(QFile& file, const QString& name);
     QIODevice& device(qint32 errorNumber, const char* what) const;
     [[noreturn]] static void fail(qint32 number, const QString& description, const QString& detail);
 

@@ -19,6 +19,11 @@ ToolResult RunTool(const QStringList& args)
         {QStringLiteral("text"), RunTextCommand},
         {QStringLiteral("interval"), RunIntervalCommand},
         {QStringLiteral("identify"), RunIdentifyCommand},
+        {QStringLiteral("dump"), RunDumpCommand},
+        {QStringLiteral("score"), RunScoreCommand},
+        {QStringLiteral("chord"), RunChordCommand},
+        {QStringLiteral("scale"), RunScaleCommand},
+        {QStringLiteral("generate"), RunGenerateCommand},
     };
     if (args.isEmpty())
         return ToolUsageError(QStringLiteral("missing subcommand"));

@@ -21,3 +21,8 @@ ToolResult ToolOk(const QString& json);
 ToolResult RunTextCommand(const QStringList& args);
 ToolResult RunIntervalCommand(const QStringList& args);
 ToolResult RunIdentifyCommand(const QStringList& args);
+ToolResult RunDumpCommand(const QStringList& args);
+ToolResult RunScoreCommand(const QStringList& args);
+ToolResult RunChordCommand(const QStringList& args);
+ToolResult RunScaleCommand(const QStringList& args);
+ToolResult RunGenerateCommand(const QStringList& args);

@@ -459,6 +459,35 @@ TEST_F(ArchiveTest, OverlongStringsOverflowBeforeAnyOfThemIsWritten) {
     }
 }
 
+TEST_F(ArchiveTest, PeekHeaderReadsAnyIdentifierWithoutItsPadding) {
+    const struct {
+        const char* bytes;
+        const char* identifier;
+        qint16 version;
+        qint32 error;
+    } cases[] = {
+        {"0C00 534551312E30 202020202020 0100 FFFF", "SEQ1.0", 1, kOk},
+        {"0C00 4142434445464748494A4B4C FEFF", "ABCDEFGHIJKL", -2, kOk},
+        {"0E00 4142434445464748494A4B4C4D4E 0200", "ABCDEFGHIJKL", 2, kOk},
+        {"0300 202041 0700", "  A", 7, kOk},
+        {"0C00 534551312E30 2020", "", 0, CArchive::kErrEndOfFile},
+        {"", "", 0, CArchive::kErrEndOfFile},
+        {"FFFF 41", "", 0, CArchive::kErrBadFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        writeFile(path(), hex(c.bytes));
+        CArchive::Header header;
+        const auto error = errorOf([&] { header = CArchive::PeekHeader(path()); });
+        EXPECT_EQ(error ? error->number() : kOk, c.error);
+        EXPECT_EQ(header.identifier, QLatin1String(c.identifier));
+        EXPECT_EQ(header.version, c.version);
+    }
+    const auto missing = errorOf([&] { CArchive::PeekHeader(path(QStringLiteral("none"))); });
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->number(), CArchive::kErrFileNotFound);
+}
+
 TEST_F(ArchiveTest, FieldsOutsideAnOperationFail) {
     CArchive arc;
     const struct {

@@ -163,20 +163,26 @@ void CInterval::SimplifySpelling()
     const int id = ID();
     const int direction = Direction();
     CNote& n1 = *m_note1;
+    // An unrecognised pair cannot be rebuilt from its ID: rebuilding would collapse Note2 onto
+    // Note1, so only Note1 is re-spelled (same pitch) and Note2 stays as it was.
+    const auto rebuild = [&](int withId) {
+        if (withId != kUnknown)
+            Value(withId, direction);
+    };
 
     if (respellAsNatural(n1))
-        Value(id, direction);
+        rebuild(id);
 
     // Double accidentals on either side move Note1 to a spelling that avoids them.
     if (std::abs(n1.Accidental()) == 2) {
         n1.setMIDIVal(n1.MIDIVal());
-        Value(id, direction);
+        rebuild(id);
     } else if (m_note2->Accidental() == 2 && n1.Accidental() == 1) {
         respellOnLetter(n1, 1, -1);
-        Value(id, direction);
+        rebuild(id);
     } else if (m_note2->Accidental() == -2 && n1.Accidental() == -1) {
         respellOnLetter(n1, -1, 1);
-        Value(id, direction);
+        rebuild(id);
     }
 
     const int common = commonEquivalent(id);

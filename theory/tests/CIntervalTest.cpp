@@ -256,6 +256,16 @@ TEST(CInterval, SimplifySpellingRespellsAwkwardNotes)
     }
 }
 
+TEST(CInterval, SimplifySpellingOfAnUnrecognisedPairKeepsBothPitches)
+{
+    // C double sharp up to G flat has no interval type; rebuilding from -1 would lose Note2.
+    CInterval i = pair({C, 2, 5}, {G, -1, 5});
+    ASSERT_EQ(i.ID(), -1);
+    i.SimplifySpelling();
+    expectNote(*i.Note1(), {D, 0, 5}, 62, "re-spelled Note1");
+    expectNote(*i.Note2(), {G, -1, 5}, 66, "untouched Note2");
+}
+
 TEST(CInterval, SimplifySpellingResetsVolumeAndChannelOnlyWhenRespellingNote1)
 {
     CInterval i = pair({E, 1, 5}, {G, 1, 5});

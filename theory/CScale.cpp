@@ -125,10 +125,14 @@ std::shared_ptr<CNote> copyOf(const CNote& note)
     return std::make_shared<CNote>(note);
 }
 
-std::shared_ptr<CNote> transposed(const CNote& from, int interval, int direction = 1)
+// Within a supported key no triple accidental arises; the keyless chains report it through ok.
+std::shared_ptr<CNote> transposed(const CNote& from, int interval, int direction = 1,
+                                  bool* ok = nullptr)
 {
     auto note = copyOf(from);
-    note->Transpose(interval, direction); // within a supported key no triple accidental arises
+    const bool spelled = note->Transpose(interval, direction);
+    if (ok && !spelled)
+        *ok = false;
     return note;
 }
 
@@ -180,11 +184,11 @@ QList<std::shared_ptr<CNote>> diatonic(Base base, const CNote& tonic)
 }
 
 // Each new note a fixed interval above the previous one, re-spelled plainly.
-QList<std::shared_ptr<CNote>> chain(const CNote& tonic, const QList<int>& steps)
+QList<std::shared_ptr<CNote>> chain(const CNote& tonic, const QList<int>& steps, bool& ok)
 {
     QList<std::shared_ptr<CNote>> notes{copyOf(tonic)};
     for (int interval : steps) {
-        auto next = transposed(*notes.last(), interval);
+        auto next = transposed(*notes.last(), interval, 1, &ok);
         next->SimplifySpelling();
         notes.append(next);
     }
@@ -192,21 +196,21 @@ QList<std::shared_ptr<CNote>> chain(const CNote& tonic, const QList<int>& steps)
     return notes;
 }
 
-QList<std::shared_ptr<CNote>> wholeTones(const CNote& tonic)
+QList<std::shared_ptr<CNote>> wholeTones(const CNote& tonic, bool& ok)
 {
-    return chain(tonic, QList<int>(5, kMaj2));
+    return chain(tonic, QList<int>(5, kMaj2), ok);
 }
 
-QList<std::shared_ptr<CNote>> diminishedWH(const CNote& tonic)
+QList<std::shared_ptr<CNote>> diminishedWH(const CNote& tonic, bool& ok)
 {
-    return chain(tonic, {kMaj2, kMin2, kMaj2, kMin2, kMaj2, kMin2, kMaj2});
+    return chain(tonic, {kMaj2, kMin2, kMaj2, kMin2, kMaj2, kMin2, kMaj2}, ok);
 }
 
 // The whole-half pattern from a major 2nd below, so the half step comes first.
-QList<std::shared_ptr<CNote>> diminishedHW(const CNote& tonic)
+QList<std::shared_ptr<CNote>> diminishedHW(const CNote& tonic, bool& ok)
 {
-    const auto below = transposed(tonic, kMaj2, -1);
-    QList<std::shared_ptr<CNote>> notes = diminishedWH(*below);
+    const auto below = transposed(tonic, kMaj2, -1, &ok);
+    QList<std::shared_ptr<CNote>> notes = diminishedWH(*below, ok);
     notes.removeFirst();
     notes.append(octaveAbove(tonic));
     return notes;
@@ -266,18 +270,20 @@ bool CScale::build(int id, const CNote& tonic)
 {
     const ScaleType& type = *findType(id);
     m_shape = 1;
+    // A keyless pattern on a double-accidental tonic may need a triple accidental on the way.
+    bool spelled = true;
     switch (type.base) {
     case Base::WholeTones:
-        m_notes = wholeTones(tonic);
+        m_notes = wholeTones(tonic, spelled);
         break;
     case Base::Chromatic:
         m_notes = chromatic(tonic);
         break;
     case Base::DiminishedWH:
-        m_notes = diminishedWH(tonic);
+        m_notes = diminishedWH(tonic, spelled);
         break;
     case Base::DiminishedHW:
-        m_notes = diminishedHW(tonic);
+        m_notes = diminishedHW(tonic, spelled);
         break;
     default:
         m_notes = diatonic(type.base, tonic);
@@ -285,7 +291,7 @@ bool CScale::build(int id, const CNote& tonic)
     }
     if (type.keyNote == 0) {
         m_keySigned = false; // the signature lists stay as they were
-        return true;
+        return spelled;
     }
 
     // The base major or minor scale stands or falls with its own key.

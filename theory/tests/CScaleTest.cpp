@@ -241,16 +241,20 @@ TEST(CScale, SymmetricTypesFollowTheirSemitonesWithPlainInnerSpellingsAndNoSigna
         for (const Spelling tonic : allTonics(4)) {
             const std::string where = describe(c.id, tonic);
             CScale scale;
-            EXPECT_TRUE(scale.Value(c.id, tonic.letter, tonic.accidental, tonic.octave)) << where;
+            const bool built = scale.Value(c.id, tonic.letter, tonic.accidental, tonic.octave);
             EXPECT_EQ(scale.KeySignature(), 0) << where;
-            // A double-accidental tonic can need a triple accidental on the way.
-            if (std::abs(tonic.accidental) == 2 && c.id != 23)
-                continue;
             ASSERT_EQ(scale.Notes(), static_cast<int>(c.semitones.size())) << where;
             const int tonicMidi = 12 * 4 + kLetterOffsets[tonic.letter] + tonic.accidental;
+            bool soundsRight = true;
             for (int i = 1; i <= scale.Notes(); ++i)
-                EXPECT_EQ(scale.Note(i)->MIDIVal(), tonicMidi + c.semitones[i - 1])
-                    << where << " note " << i;
+                soundsRight &= scale.Note(i)->MIDIVal() == tonicMidi + c.semitones[i - 1];
+            // A build that would need a triple accidental on the way says so instead of
+            // handing back wrong pitches.
+            EXPECT_EQ(built, soundsRight) << where;
+            if (!built)
+                EXPECT_EQ(std::abs(tonic.accidental), 2) << where;
+            if (std::abs(tonic.accidental) == 2 && c.id != 23)
+                continue;
             CNote tonicNote;
             tonicNote.Value(tonic.letter, tonic.accidental, tonic.octave);
             // The half-whole form reaches its tonic from below, re-spelled when awkward.

@@ -1,0 +1,125 @@
+#include "app/ToolbarImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kSide = 24;
+
+QPixmap blank(int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// An index card with a tree of entries.
+void drawIndex(QPainter& p)
+{
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(3, 2, 17, 20);
+    p.setPen(QPen(QColor(30, 60, 150), 2));
+    p.drawLine(6, 6, 16, 6);
+    p.drawLine(9, 11, 17, 11);
+    p.drawLine(9, 16, 17, 16);
+    p.setPen(QPen(Qt::gray, 1));
+    p.drawLine(6, 8, 6, 16);
+    p.drawLine(6, 11, 8, 11);
+    p.drawLine(6, 16, 8, 16);
+}
+
+// Three octave-less piano keys with two black keys between them.
+void drawKeyboard(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 4; ++i)
+        p.drawRect(2 + i * 5, 4, 5, 16);
+    p.setBrush(Qt::black);
+    for (int x : {5, 10, 15})
+        p.drawRect(x, 4, 3, 9);
+}
+
+// A small bar chart of results.
+void drawScore(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    const QColor colours[] = {QColor(200, 60, 50), QColor(230, 170, 40), QColor(60, 150, 70)};
+    const int heights[] = {7, 12, 17};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(colours[i]);
+        p.drawRect(4 + i * 6, 20 - heights[i], 4, heights[i]);
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(2, 20, 22, 20);
+    p.drawLine(2, 3, 2, 20);
+}
+
+void drawHelp(QPainter& p)
+{
+    p.setPen(QPen(QColor(20, 70, 160), 1));
+    p.setBrush(QColor(70, 130, 220));
+    p.drawEllipse(2, 2, 20, 20);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(15);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+} // namespace
+
+QIcon ToolbarImage(int image)
+{
+    void (*draw)(QPainter&) = nullptr;
+    switch (image) {
+    case 1:
+        draw = drawIndex;
+        break;
+    case 2:
+        draw = drawKeyboard;
+        break;
+    case 3:
+        draw = drawScore;
+        break;
+    case 8:
+        draw = drawHelp;
+        break;
+    default:
+        return QIcon();
+    }
+    QPixmap pixmap = blank(kSide);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QPixmap ProgramPicture(int side)
+{
+    QPixmap pixmap = blank(side);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 48.0, side / 48.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 60, 150));
+    p.drawRoundedRect(QRectF(1, 1, 46, 46), 8, 8);
+    p.setPen(QPen(QColor(210, 220, 245), 1.2));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QLineF(6, 14 + i * 5, 42, 14 + i * 5));
+    // A quarter note on the third space, stem up.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.save();
+    p.translate(22, 31.5);
+    p.rotate(-20);
+    p.drawEllipse(QRectF(-5, -3.5, 10, 7));
+    p.restore();
+    p.setPen(QPen(Qt::white, 1.8));
+    p.drawLine(QLineF(26.3, 30, 26.3, 8));
+    return pixmap;
+}

@@ -8,7 +8,7 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm
   # librtmidi must come in the same command as the JACK packages, or apt drops it.
   librtmidi-dev jackd2 libjack-jackd2-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
 )

@@ -1,0 +1,111 @@
+#include "store/WinPosWidget.h"
+
+#include "store/CRunState.h"
+#include "store/CUserProf.h"
+
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace {
+
+bool fixedSize(const QWidget* widget)
+{
+    return widget && widget->minimumSize() == widget->maximumSize();
+}
+
+bool sizable(const QWidget* frame)
+{
+    if (fixedSize(frame))
+        return false;
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(frame);
+    return !(sub && fixedSize(sub->widget()));
+}
+
+// A child frame counts as shown when it would be once its parent is.
+bool shown(const QWidget* frame)
+{
+    if (frame->isWindow() || !frame->parentWidget())
+        return frame->isVisible();
+    return frame->isVisibleTo(frame->parentWidget());
+}
+
+Qt::WindowStates qtState(WinPlace::State state)
+{
+    switch (state) {
+    case WinPlace::State::Minimized:
+        return Qt::WindowMinimized;
+    case WinPlace::State::Maximized:
+        return Qt::WindowMaximized;
+    case WinPlace::State::Normal:
+        break;
+    }
+    return Qt::WindowNoState;
+}
+
+CUserProf* profileOr(CUserProf* profile)
+{
+    return profile ? profile : RunState().CurrentUserProf().get();
+}
+
+} // namespace
+
+WinPlace PlaceOf(const QWidget* frame)
+{
+    WinPlace place;
+    place.pos = frame->pos();
+    place.size = frame->size();
+    const Qt::WindowStates state = frame->windowState();
+    if (state & Qt::WindowMinimized)
+        place.state = WinPlace::State::Minimized;
+    else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        place.state = WinPlace::State::Maximized;
+    place.visible = shown(frame);
+    place.sizable = sizable(frame);
+    return place;
+}
+
+void SetPlace(QWidget* frame, const WinPlace& place)
+{
+    if (place.sizable)
+        frame->setWindowState(qtState(place.state));
+    if (!place.sizable || place.state == WinPlace::State::Normal)
+        frame->move(place.pos);
+    if (place.sizable && place.state == WinPlace::State::Normal && !place.size.isEmpty())
+        frame->resize(place.size);
+    frame->setVisible(place.visible);
+}
+
+QWidget* PlaceFrame(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub;
+    return window;
+}
+
+void StoreWinPos(QWidget* window, const QString& sWindow, CUserProf* profile)
+{
+    QWidget* frame = PlaceFrame(window);
+    CUserProf* target = profileOr(profile);
+    if (!frame || !target)
+        return;
+    try {
+        StoreWinPos(*target, sWindow, PlaceOf(frame));
+    } catch (...) {
+    }
+}
+
+void ApplyWinPos(QWidget* window, const QString& sWindow, CUserProf* profile)
+{
+    QWidget* frame = PlaceFrame(window);
+    const CUserProf* source = profileOr(profile);
+    if (!frame || !source)
+        return;
+    try {
+        WinPlace place = PlaceOf(frame);
+        if (ApplyWinPos(*source, sWindow, place))
+            SetPlace(frame, place);
+    } catch (...) {
+    }
+}

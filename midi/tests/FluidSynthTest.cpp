@@ -56,6 +56,33 @@ TEST(FluidSynthTest, NotesSoundAtTheirPitch)
     }
 }
 
+TEST(FluidSynthTest, MiddleCSoundsAtItsPitchFallsSilentAfterReleaseAndAnOrganSoundsOtherwise)
+{
+    CFluidSynth synth;
+    ASSERT_TRUE(synth.loaded().get());
+    synth.send(noteOn(60));
+    const std::vector<float> piano = listen(synth, 0.8);
+    synth.send(0x003C80); // note-off of middle C
+    listen(synth, 2.0);   // the release dies away
+    EXPECT_LT(PitchProbe::rms(listen(synth, 0.3)), 1e-4);
+    const double peak = PitchProbe::peakHz(piano, synth.sampleRate());
+    EXPECT_TRUE(PitchProbe::isPitchOrOctave(peak, 261.63)) << peak << " Hz";
+
+    synth.send(0x0013C0); // program 20: church organ
+    synth.send(noteOn(60));
+    const std::vector<float> organ = listen(synth, 0.8);
+    synth.send(0x003C80);
+    EXPECT_GT(PitchProbe::rms(organ), 0.001);
+    // Same pitch, other timbre: the share of the second harmonic differs clearly.
+    const auto secondShare = [&](const std::vector<float>& sound) {
+        const double f = PitchProbe::power(sound, synth.sampleRate(), 261.63);
+        const double h = PitchProbe::power(sound, synth.sampleRate(), 523.25);
+        return h / (f + h);
+    };
+    EXPECT_GT(std::abs(secondShare(piano) - secondShare(organ)), 0.1)
+        << secondShare(piano) << " vs " << secondShare(organ);
+}
+
 TEST(FluidSynthTest, NotesSentBeforeTheSoundsAreLoadedPlayOnceTheyAre)
 {
     std::promise<void> gate;

@@ -125,6 +125,12 @@ struct Note {
     int Volume() const { return 100; }
 };
 
+struct MiddleC {
+    int MIDIVal() const { return 60; }
+    int Channel() const { return 0; }
+    int Volume() const { return 100; }
+};
+
 TEST_F(RtMidiJackTest, PortsOfTheServerAreListedWithoutOurOwn)
 {
     EXPECT_EQ(platform->api(), CRtMidiPlatform::Api::Jack);
@@ -159,6 +165,24 @@ TEST_F(RtMidiJackTest, NotesGoOutAndComeInThroughRealPorts)
     EXPECT_TRUE(arrives([&] { return sink.has({0x90, 62, 70}); }));
     EXPECT_TRUE(arrives([&] { return (key = input.GetMIDIInput()) != 0; }));
     EXPECT_EQ(key, 62);
+}
+
+TEST_F(RtMidiJackTest, MiddleCGoesOutAsItsBytesAndOnlyStruckKeysComeIn)
+{
+    midi->QueryMIDIDevices();
+    midi->OpenMIDIOut(QStringLiteral("sound:in"));
+    midi->OpenMIDIIn(QStringLiteral("keyboard:out"));
+    midi->NoteOn(MiddleC());
+    EXPECT_TRUE(arrives([&] { return sink.has({0x90, 0x3C, 0x64}); }));
+
+    CMIDIInput input;
+    play({0x90, 64, 0});  // a note-on with velocity 0 is a release
+    play({0x80, 65, 40}); // a note-off
+    play({0x90, 67, 50}); // the one key struck
+    qint32 key = 0;
+    EXPECT_TRUE(arrives([&] { return (key = input.GetMIDIInput()) != 0; }));
+    EXPECT_EQ(key, 67);
+    EXPECT_EQ(input.GetMIDIInput(), 0);
 }
 
 TEST_F(RtMidiJackTest, ADeviceThatVanishesIsReportedOnTheNextSend)

@@ -1,4 +1,6 @@
 #include "base/CError.h"
+#include "exercises/progressions/CAnalysis.h"
+#include "exercises/progressions/CSeqLib.h"
 #include "midi/sequence/CSequence.h"
 #include "store/CArchive.h"
 #include "store/CAurSys.h"
@@ -163,10 +165,8 @@ QString seqEventJson(const CSeqEvent& event)
     return o.str();
 }
 
-void dumpSequence(const QString& path, JsonObject& out)
+QString stepsJson(const CSequence& seq)
 {
-    CSequence seq;
-    seq.OpenFile(path);
     QStringList steps;
     for (qint32 i = 1; i <= seq.SeqSteps(); ++i) {
         const CSeqStep& step = seq.SeqStep(i);
@@ -176,7 +176,63 @@ void dumpSequence(const QString& path, JsonObject& out)
         steps
             << JsonObject().num("Duration", step.Duration()).raw("events", jsonArray(events)).str();
     }
-    out.raw("steps", jsonArray(steps));
+    return jsonArray(steps);
+}
+
+void dumpSequence(const QString& path, JsonObject& out)
+{
+    CSequence seq;
+    seq.OpenFile(path);
+    out.raw("steps", stepsJson(seq));
+}
+
+// Each chord with its English display text beside the stored code and inversion.
+void analysisFields(const CAnalysis& analysis, JsonObject& out)
+{
+    QStringList chords;
+    for (const auto& step : analysis.StepsAnalysis())
+        chords << JsonObject()
+                      .num("Analysis", step->Analysis())
+                      .num("Inversion", step->Inversion())
+                      .text("AnalysisText", step->AnalysisText())
+                      .str();
+    out.num("Mode", analysis.Mode()).num("Chords", analysis.Chords());
+    out.raw("StepsAnalysis", jsonArray(chords));
+}
+
+void dumpAnalysis(const QString& path, JsonObject& out)
+{
+    CAnalysis analysis;
+    analysis.OpenFile(path);
+    analysisFields(analysis, out);
+}
+
+void dumpLibrary(const QString& path, JsonObject& out)
+{
+    CSeqLib lib;
+    lib.OpenFile(path);
+    QStringList packs;
+    for (const auto& pack : lib.SeqPacks()) {
+        JsonObject p;
+        p.raw("steps", stepsJson(*pack->Sequence()));
+        analysisFields(*pack->Analysis(), p);
+        packs << p.str();
+    }
+    out.text("Name", lib.Name())
+        .text("Author", lib.Author())
+        .text("Key_en", lib.Key_en())
+        .text("Key_es", lib.Key_es())
+        .text("Chords_en", lib.Chords_en())
+        .text("Chords_es", lib.Chords_es())
+        .text("Inversions_en", lib.Inversions_en())
+        .text("Inversions_es", lib.Inversions_es())
+        .flag("Use7ths", lib.Use7ths())
+        .flag("UseSecDom", lib.UseSecDom())
+        .flag("UseSecDim", lib.UseSecDim())
+        .flag("Use6ths", lib.Use6ths())
+        .flag("UseInversions", lib.UseInversions())
+        .num("Count", lib.Count())
+        .raw("SeqPacks", jsonArray(packs));
 }
 
 struct Kind {
@@ -192,8 +248,8 @@ const Kind kKinds[] = {
     {CUserProf::kIdentifier, CUserProf::kVersion, dumpProfile},
     {CDevPrgNames::kIdentifier, CDevPrgNames::kVersion, dumpInstrumentNames},
     {CSequence::kIdentifier, CSequence::kVersion, dumpSequence},
-    {"SEQLIB1.0", 1, nullptr},
-    {"ANA2.0", 2, nullptr},
+    {CSeqLib::kIdentifier, CSeqLib::kVersion, dumpLibrary},
+    {CAnalysis::kIdentifier, CAnalysis::kVersion, dumpAnalysis},
 };
 
 // Picked as the archive itself accepts a header: by the expected identifier's first characters.

@@ -24,6 +24,7 @@ ToolResult RunTool(const QStringList& args)
         {QStringLiteral("chord"), RunChordCommand},
         {QStringLiteral("scale"), RunScaleCommand},
         {QStringLiteral("generate"), RunGenerateCommand},
+        {QStringLiteral("compile-library"), RunCompileLibraryCommand},
     };
     if (args.isEmpty())
         return ToolUsageError(QStringLiteral("missing subcommand"));

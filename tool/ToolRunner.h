@@ -26,3 +26,4 @@ ToolResult RunScoreCommand(const QStringList& args);
 ToolResult RunChordCommand(const QStringList& args);
 ToolResult RunScaleCommand(const QStringList& args);
 ToolResult RunGenerateCommand(const QStringList& args);
+ToolResult RunCompileLibraryCommand(const QStringList& args);

@@ -191,7 +191,7 @@ TEST_F(DumpToolTest, UnknownOrBrokenFilesGiveTheArchiveErrorOnStderrAndExitCode2
         {"v2.p", "error 0x80040207: Incorrect file version."},
         {"empty", "error 0x80040202: End of file."},
         {"cut.seq", "error 0x80040202: End of file."},
-        {"lib.slb", "unsupported identifier \"SEQLIB1.0\""},
+        {"lib.slb", "error 0x80040202: End of file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,0 +1,72 @@
+#include "exercises/protocol/ExerciseStarter.h"
+
+#include "exercises/ExerciseCatalogue.h"
+#include "exercises/protocol/IExerciseHost.h"
+#include "exercises/protocol/frmExerciseBase.h"
+#include "exercises/protocol/frmOptionsBase.h"
+#include "store/CRunState.h"
+#include "text/MainWindowRef.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+bool optionsConfirmed(frmOptionsBase& options, int type)
+{
+    if (EditOptsWanted()) {
+        options.exec();
+        return options.OK();
+    }
+    // Without a loaded progression the progression exercise must not start.
+    return type == TestTypes::HarmonicProgressionEarTraining ? options.OK() : true;
+}
+
+QWidget* openInFrame(IExerciseHost& host, frmExerciseBase* window)
+{
+    QMdiArea* mdi = host.mdiArea();
+    if (!mdi)
+        return window;
+    QMdiSubWindow* frame = mdi->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace
+
+bool EditOptsWanted()
+{
+    const auto profile = RunState().CurrentUserProf();
+    return profile ? profile->EditOpts() : true;
+}
+
+frmExerciseBase* DoTest(IExerciseHost& host, const OptionsWindowMaker& makeOptions,
+                        const ExerciseWindowMaker& makeExercise, int type)
+{
+    QPointer<frmOptionsBase> options = makeOptions(MainWindow());
+    try {
+        options->Load();
+        if (type != -1)
+            options->setTestType(type);
+        if (!optionsConfirmed(*options, type)) {
+            options->Unload();
+            host.UIChange();
+            FocusMainWindow();
+            return nullptr;
+        }
+        QCoreApplication::processEvents();
+        QPointer<frmExerciseBase> window = makeExercise(host, host.ExerciseKeyboard(), options);
+        QWidget* frame = openInFrame(host, window);
+        window->Load();
+        // A start that already ended (a failed set-up closing itself) shows nothing.
+        if (window && !window->Closed())
+            frame->show();
+        return window;
+    } catch (...) {
+        if (options)
+            options->deleteLater();
+        throw;
+    }
+}

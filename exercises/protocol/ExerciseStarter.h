@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+class IExerciseHost;
+class IExerciseKeyboard;
+class QWidget;
+class frmExerciseBase;
+class frmOptionsBase;
+
+// Makes a family's options window, owned by owner.
+using OptionsWindowMaker = std::function<frmOptionsBase*(QWidget* owner)>;
+// Makes a family's exercise window over its loaded options window.
+using ExerciseWindowMaker = std::function<frmExerciseBase*(
+    IExerciseHost& host, IExerciseKeyboard* keyboard, frmOptionsBase* options)>;
+
+// The main window's starting routine: loads the options window, writes its TestType when type
+// is not -1, shows it modally when the current profile wants the options first, then opens the
+// exercise window in the host's MDI area and loads it. Returns the exercise window, or none
+// when the user cancelled. Failures are thrown for the caller to report.
+frmExerciseBase* DoTest(IExerciseHost& host, const OptionsWindowMaker& makeOptions,
+                        const ExerciseWindowMaker& makeExercise, int type);
+
+// The same for a family's pair of window classes: TOptions(QWidget* owner) and
+// TExercise(IExerciseHost&, IExerciseKeyboard*, TOptions*).
+template <class TOptions, class TExercise> frmExerciseBase* DoTest(IExerciseHost& host, int type)
+{
+    return DoTest(
+        host, [](QWidget* owner) { return new TOptions(owner); },
+        [](IExerciseHost& h, IExerciseKeyboard* keyboard, frmOptionsBase* options) {
+            return new TExercise(h, keyboard, static_cast<TOptions*>(options));
+        },
+        type);
+}
+
+// Whether the options window is shown before each exercise: the current profile's EditOpts,
+// true before a profile exists.
+bool EditOptsWanted();

@@ -1,0 +1,13 @@
+#include "exercises/protocol/SystemMessage.h"
+
+#include "text/MainWindowRef.h"
+#include "text/TextTable.h"
+
+#include <QMessageBox>
+
+void SystemMessage(const QString& text, QWidget* owner)
+{
+    QMessageBox box(QMessageBox::Information, AppTitle(), text, QMessageBox::Ok,
+                    owner ? owner : MainWindow());
+    box.exec();
+}

@@ -193,7 +193,8 @@ const MenuEntry* FindMenuEntry(const QString& name)
 
 QString MenuCaption(const MenuEntry& entry, bool editOpts)
 {
-    if (entry.kind == MenuKind::Separator)
+    // Separators and hidden pop-ups (text 0) have no caption to load.
+    if (entry.kind == MenuKind::Separator || (entry.text == 0 && !entry.fixedCaption))
         return QString();
     const QString text =
         entry.fixedCaption ? QString::fromUtf8(entry.fixedCaption) : LoadText(entry.text);

@@ -1,6 +1,7 @@
-#include "app/frmMain.h"
+#include "app/Startup.h"
+#include "midi/IMidiPlatform.h"
+#include "midi/backends/DesktopMidiPlatform.h"
 #include "text/TextErrorBox.h"
-#include "text/TextTable.h"
 
 #include <QApplication>
 
@@ -9,8 +10,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("aurilo"));
     InstallTextErrorBox();
-    LoadAppTitle();
-    frmMain main;
-    main.show();
+    // The wizard and the keyboard window open devices through it; its soundfont loads on a
+    // worker thread, so nothing here waits for it.
+    IMidiPlatform::install(CreateDesktopMidiPlatform());
+    CStartup startup;
+    if (!startup.Main())
+        return 0;
     return QApplication::exec();
 }

@@ -243,3 +243,16 @@ TEST_F(MenuTableTest, NamesAreUniqueAndParentsComeFirst)
 }
 
 } // namespace
+
+TEST_F(MenuTableTest, EveryCaptionLoadsWithoutAMissingTextInEitherLanguage)
+{
+    QStringList misses;
+    SetTextErrorHook([&](const QString& message) { misses << message; });
+    for (int l : {Lang::English, Lang::Spanish}) {
+        lang = l;
+        for (const MenuEntry& entry : MainMenuTable())
+            MenuCaption(entry, false);
+    }
+    SetTextErrorHook(nullptr);
+    EXPECT_TRUE(misses.isEmpty()) << misses.join(QStringLiteral("; ")).toStdString();
+}

@@ -1,5 +1,5 @@
-#include "store/CUserProf.h"
 #include "store/WinPos.h"
+#include "store/CUserProf.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ WinPlace place(QPoint pos, QSize size, State state, bool visible, bool sizable =
     return p;
 }
 
-CWOpts record(const char* name, qint16 left, qint16 top, qint16 sizeX, qint16 sizeY,
-              bool visible, qint16 wState)
+CWOpts record(const char* name, qint16 left, qint16 top, qint16 sizeX, qint16 sizeY, bool visible,
+              qint16 wState)
 {
     CWOpts r{QLatin1String(name)};
     r.setLeftPos(left);
@@ -38,8 +38,14 @@ TEST(WinPos, TwipsRoundTripAtFifteenAPixelAndClampToSixteenBits)
         qint16 twips;
         int back;
     } cases[] = {
-        {0, 0, 0},           {1, 15, 1},          {-1, -15, -1},       {657, 9855, 657},
-        {2184, 32760, 2184}, {2185, 32767, 2184}, {4000, 32767, 2184}, {-2185, -32768, -2185},
+        {0, 0, 0},
+        {1, 15, 1},
+        {-1, -15, -1},
+        {657, 9855, 657},
+        {2184, 32760, 2184},
+        {2185, 32767, 2184},
+        {4000, 32767, 2184},
+        {-2185, -32768, -2185},
         {-3000, -32768, -2185},
     };
     for (const auto& c : cases) {
@@ -107,10 +113,10 @@ TEST(WinPos, ApplyingSetsWhatTheWindowsBorderAllows)
     } cases[] = {
         {"sizable, normal", record("W", 150, 300, 4500, 3000, true, CWOpts::kNormal), start,
          place({10, 20}, {300, 200}, State::Normal, true)},
-        {"sizable, maximized", record("W", 150, 300, 4500, 3000, true, CWOpts::kMaximized),
-         start, place({5, 6}, {70, 80}, State::Maximized, true)},
-        {"sizable, minimized", record("W", 150, 300, 4500, 3000, false, CWOpts::kMinimized),
-         start, place({5, 6}, {70, 80}, State::Minimized, false)},
+        {"sizable, maximized", record("W", 150, 300, 4500, 3000, true, CWOpts::kMaximized), start,
+         place({5, 6}, {70, 80}, State::Maximized, true)},
+        {"sizable, minimized", record("W", 150, 300, 4500, 3000, false, CWOpts::kMinimized), start,
+         place({5, 6}, {70, 80}, State::Minimized, false)},
         {"an unknown state is normal", record("W", 15, 30, 45, 60, true, 7), start,
          place({1, 2}, {3, 4}, State::Normal, true)},
         {"fixed size, shown at the corner", record("W", 0, 0, 4500, 3000, true, CWOpts::kMaximized),

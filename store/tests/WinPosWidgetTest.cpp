@@ -1,5 +1,5 @@
-#include "store/CUserProf.h"
 #include "store/WinPosWidget.h"
+#include "store/CUserProf.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@ QApplication& app()
 
 class WinPosWidget : public ::testing::Test {
 protected:
-
     void SetUp() override
     {
         main.resize(800, 600);

@@ -1,0 +1,357 @@
+#include "app/Startup.h"
+
+#include "app/frmBienvenido.h"
+#include "app/frmInitWiz.h"
+#include "app/frmMain.h"
+#include "app/frmStart.h"
+#include "app/help/HelpFiles.h"
+#include "base/CError.h"
+#include "midi/keyboard/frmKeyboard.h"
+#include "score/frmScore.h"
+#include "store/AppPaths.h"
+#include "store/WinPosWidget.h"
+#include "text/TextTable.h"
+#include "text/frmError.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+namespace {
+
+constexpr const char* kProcSaveUserState = "SaveUserState";
+
+// Each step goes on whatever the one before it threw.
+template <class F> void guarded(F&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+bool wizardKeysHeld()
+{
+    // Qt cannot tell the left keys from the right ones on every desktop: either side counts.
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    return held.testFlag(Qt::ShiftModifier) && held.testFlag(Qt::ControlModifier);
+}
+
+bool runWizard(CRunState& state)
+{
+    frmInitWiz wizard(state);
+    wizard.exec();
+    return wizard.Cancel();
+}
+
+void showSystemMessage(const QString& message)
+{
+    QMessageBox::warning(nullptr, RawText(kAppTitleTextId), message);
+}
+
+void showWelcome(QWidget* owner)
+{
+    frmBienvenido welcome(owner);
+    welcome.exec();
+}
+
+void reportSaveError(const CError& error, const QString& file)
+{
+    const QString window = QStringLiteral("frmMain");
+    const QString proc = QLatin1String(kProcSaveUserState);
+    ErrDetails(error.number(), error.description(), error.source(), window, proc);
+    ShowErrStr(error.description() + QStringLiteral(": ") + file, window, proc);
+}
+
+// The size of the frame that carries window; empty without a window.
+QSize frameSize(QWidget* window)
+{
+    QWidget* frame = PlaceFrame(window);
+    return frame ? frame->size() : QSize();
+}
+
+} // namespace
+
+void SaveSysFile(const CRunState& state)
+{
+    guarded([&] { state.SysSettings().Save(AppPaths::SysFile()); });
+}
+
+void SavePrgOpts(const CRunState& state)
+{
+    state.PrgOpts().Save(state.SysSettings().PFile());
+}
+
+CStartup::CStartup() : CStartup(DesktopHooks()) {}
+
+CStartup::CStartup(Hooks hooks) : m_hooks(std::move(hooks)) {}
+
+CStartup::~CStartup()
+{
+    endWaitPointer();
+    delete m_splash.data();
+}
+
+frmKeyboard* CStartup::KeyboardWindow() const
+{
+    return m_keyboard.data();
+}
+
+frmScore* CStartup::ScoreWindow() const
+{
+    return m_score.data();
+}
+
+CStartup::Hooks CStartup::DesktopHooks()
+{
+    return Hooks{wizardKeysHeld, runWizard, showSystemMessage, showWelcome, reportSaveError};
+}
+
+bool CStartup::Main()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_waitPointer = true;
+    // Boxes closing before the main window exists must not end the run.
+    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    RunState().InstallLangSource();
+
+    bool go = readSettings();
+    if (go && wizardWanted())
+        go = configure();
+    if (!go) {
+        endWaitPointer();
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+        return false;
+    }
+
+    guarded([] { SetHelpFile(); });
+    LoadAppTitle();
+    createWindows();
+    auto user = std::make_shared<CUser>();
+    user->setName(QLatin1String(CUser::kDefaultName));
+    RunState().SetCurrentUser(user);
+    LoadUserProfile();
+    if (m_score) {
+        m_score->setUsername(user->Name());
+        m_score->setUserGroup(user->GroupName());
+    }
+
+    delete m_splash.data();
+    m_main->show();
+    if (m_score)
+        guarded([this] { m_score->Update(); });
+    if (m_keyboard)
+        m_keyboard->setFocus();
+    endWaitPointer();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    if (m_wizardRan && m_hooks.ShowWelcome)
+        guarded([this] { m_hooks.ShowWelcome(m_main.get()); });
+    return true;
+}
+
+bool CStartup::readSettings()
+{
+    CRunState& state = RunState();
+    CAurSys& sys = state.SysSettings();
+    guarded([&] { sys.Read(AppPaths::SysFile()); });
+    const bool optionsFileKnown = !sys.PFile().isEmpty();
+    if (!optionsFileKnown)
+        sys.setPFile(AppPaths::DefaultOptionsFile());
+
+    bool read = true;
+    try {
+        state.PrgOpts().Read(sys.PFile());
+    } catch (const CError&) {
+        read = false;
+    }
+    if (!optionsFileKnown || read)
+        return true;
+    // The message is the only text shown before a language is known: it is in English.
+    state.PrgOpts().setLang(Lang::English);
+    const QString message = LoadText(kConfigUnreadableText) + QStringLiteral(": ") + sys.PFile();
+    if (m_hooks.ShowSystemMessage)
+        guarded([&] { m_hooks.ShowSystemMessage(message); });
+    state.PrgOpts().setLang(Lang::NotConfigured);
+    return !sys.Secure();
+}
+
+bool CStartup::wizardWanted() const
+{
+    if (RunState().PrgOpts().Lang() == Lang::NotConfigured)
+        return true;
+    bool held = false;
+    if (m_hooks.WizardKeysHeld)
+        guarded([&] { held = m_hooks.WizardKeysHeld(); });
+    return held;
+}
+
+bool CStartup::configure()
+{
+    RunState().SysSettings().setPFile(AppPaths::DefaultOptionsFile());
+    m_wizardRan = true;
+    bool cancel = true;
+    if (m_hooks.RunWizard)
+        guarded([&] { cancel = m_hooks.RunWizard(RunState()); });
+    return !cancel;
+}
+
+void CStartup::createWindows()
+{
+    m_main = std::make_unique<frmMain>();
+    joinKeyboard();
+    joinScore();
+    addShutdownSteps();
+    m_splash = new frmStart(m_main.get());
+    m_splash->show();
+    QCoreApplication::processEvents();
+}
+
+void CStartup::joinKeyboard()
+{
+    m_keyboard = new frmKeyboard;
+    m_main->mdiArea()->addSubWindow(m_keyboard,
+                                    Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_keyboard->ArrangeWPos();
+    m_keyboard->ChangeLang();
+
+    KeyboardWindowHooks hooks;
+    hooks.window = m_keyboard.data();
+    QPointer<frmKeyboard> keyboard = m_keyboard;
+    hooks.ChangeLang = [keyboard] {
+        if (keyboard)
+            keyboard->ChangeLang();
+    };
+    hooks.ArrangeWPos = [keyboard] {
+        if (keyboard)
+            keyboard->ArrangeWPos();
+    };
+    m_main->setKeyboardWindow(hooks);
+}
+
+void CStartup::joinScore()
+{
+    m_score = new frmScore;
+    m_main->mdiArea()->addSubWindow(m_score);
+    m_score->setScoreMenu(m_main->ScoreMenu());
+    // Until a stored place or the arrangement says otherwise, it sits below the keyboard.
+    m_score->ArrangeWPos(frameSize(m_keyboard));
+
+    ScoreWindowHooks hooks;
+    hooks.window = m_score.data();
+    QPointer<frmScore> score = m_score;
+    QPointer<frmKeyboard> keyboard = m_keyboard;
+    hooks.ChangeLang = [score] {
+        if (score)
+            score->ChangeLang();
+    };
+    hooks.ArrangeWPos = [score, keyboard] {
+        if (score)
+            score->ArrangeWPos(frameSize(keyboard));
+    };
+    hooks.SetUser = [score](const QString& name, const QString& group) {
+        if (!score)
+            return;
+        score->setUsername(name);
+        score->setUserGroup(group);
+    };
+    hooks.Add = [score](std::shared_ptr<CScore> sc) {
+        if (score)
+            score->Add(std::move(sc));
+    };
+    hooks.Details = [score] {
+        if (score)
+            score->Details();
+    };
+    // The menu's "true" is the selected score's own type.
+    hooks.EditFormula = [score](bool) {
+        if (score)
+            score->EditFormula(-1);
+    };
+    hooks.PrintScore = [score] {
+        if (score)
+            score->PrintScore();
+    };
+    hooks.Delete = [score] {
+        if (score)
+            score->Delete();
+    };
+    m_main->setScoreWindow(hooks);
+}
+
+void CStartup::addShutdownSteps()
+{
+    m_main->AddShutdownStep([this] { StoreWinPos(m_main.get(), QLatin1String(kMainWindowKey)); });
+    m_main->AddShutdownStep([this] { savePrgOpts(); });
+    m_main->AddShutdownStep([this] { SaveUserState(); });
+}
+
+void CStartup::LoadUserProfile()
+{
+    CRunState& state = RunState();
+    const bool read = state.ReadUserProfile();
+    // The administrator's locks hold from the moment the user is known.
+    state.CheckRights();
+    if (read)
+        applyStoredPlaces();
+    else
+        guarded([this] { m_main->ArrangeWPosAll(); });
+    guarded([this] { m_main->ChangeLang(); });
+    if (m_keyboard)
+        guarded([this] { m_keyboard->InitMIDI(); });
+    guarded([] { SetHelpFile(); });
+    guarded([this] { m_main->UIChange(); });
+}
+
+void CStartup::applyStoredPlaces()
+{
+    ApplyWinPos(m_main.get(), QLatin1String(kMainWindowKey));
+    if (m_keyboard)
+        guarded([this] { m_keyboard->UpdateWPos(); });
+    if (m_score)
+        ApplyWinPos(m_score, QLatin1String(kScoreWindowKey));
+}
+
+void CStartup::SaveUserState()
+{
+    if (m_main)
+        StoreWinPos(m_main.get(), QLatin1String(kMainWindowKey));
+    if (m_keyboard)
+        guarded([this] { m_keyboard->SaveWPos(); });
+    if (m_score)
+        StoreWinPos(m_score, QLatin1String(kScoreWindowKey));
+    if (m_keyboard)
+        guarded([this] { m_keyboard->SaveMIDISettings(); });
+    saveProfile();
+}
+
+void CStartup::savePrgOpts()
+{
+    try {
+        SavePrgOpts();
+    } catch (const CError& error) {
+        if (m_hooks.ReportSaveError)
+            guarded([&] { m_hooks.ReportSaveError(error, RunState().SysSettings().PFile()); });
+    }
+}
+
+void CStartup::saveProfile()
+{
+    try {
+        RunState().SaveUserProfile();
+    } catch (const CError& error) {
+        if (m_hooks.ReportSaveError)
+            guarded([&] { m_hooks.ReportSaveError(error, RunState().UserProfileFile()); });
+    }
+}
+
+void CStartup::endWaitPointer()
+{
+    if (!m_waitPointer)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    m_waitPointer = false;
+}

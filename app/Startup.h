@@ -1,0 +1,95 @@
+#pragma once
+
+#include "store/CRunState.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CError;
+class frmKeyboard;
+class frmMain;
+class frmScore;
+class frmStart;
+class QWidget;
+
+// Writes the system settings to the system file in the program's folder; errors are ignored.
+void SaveSysFile(const CRunState& state = RunState());
+// Writes the program options to the file the system settings name. Throws CError; a failed
+// save leaves the old file as it was.
+void SavePrgOpts(const CRunState& state = RunState());
+
+// The program's start-up and shutdown over the run-wide state (RunState()): reads the system
+// and options files, runs the configuration wizard when needed, brings up the main window
+// with its keyboard and score windows behind the splash, loads the user's profile, and makes
+// the main window's close save options, window places, MIDI settings and the profile.
+// The MIDI platform must be installed before Main runs: the wizard and the keyboard use it.
+class CStartup {
+public:
+    // What start-up asks of the desktop and of the user; tests replace them.
+    struct Hooks {
+        // Shift and Ctrl are both held down at this moment.
+        std::function<bool()> WizardKeysHeld;
+        // Shows the configuration wizard modally; returns its Cancel.
+        std::function<bool(CRunState& state)> RunWizard;
+        // The message about an options file that cannot be read, in the system message box.
+        std::function<void(const QString& message)> ShowSystemMessage;
+        // The welcome box, modal over the main window.
+        std::function<void(QWidget* owner)> ShowWelcome;
+        // A file that could not be written at shutdown; its old contents are untouched.
+        std::function<void(const CError& error, const QString& file)> ReportSaveError;
+    };
+
+    static constexpr const char* kMainWindowKey = "WMain";
+    static constexpr const char* kScoreWindowKey = "WScore";
+    static constexpr int kConfigUnreadableText = 1660;
+
+    // The desktop's own hooks.
+    CStartup();
+    explicit CStartup(Hooks hooks);
+    ~CStartup();
+    CStartup(const CStartup&) = delete;
+    CStartup& operator=(const CStartup&) = delete;
+
+    static Hooks DesktopHooks();
+
+    // Runs the start-up; false when the program must end at once (a secured installation
+    // whose options file cannot be read, or a cancelled wizard).
+    bool Main();
+
+    // Creates the current user's profile, reads it and brings the windows to its state.
+    void LoadUserProfile();
+    // Every window's place, the keyboard's MIDI settings, then the profile; a failed save is
+    // reported.
+    void SaveUserState();
+
+    bool WizardRan() const { return m_wizardRan; }
+    frmMain* MainWindow() const { return m_main.get(); }
+    frmKeyboard* KeyboardWindow() const;
+    frmScore* ScoreWindow() const;
+
+private:
+    // Steps 2 to 4 of the start-up; false when the program must end.
+    bool readSettings();
+    bool wizardWanted() const;
+    // Runs the wizard; false when it was cancelled.
+    bool configure();
+    void createWindows();
+    void joinKeyboard();
+    void joinScore();
+    void addShutdownSteps();
+    void applyStoredPlaces();
+    void saveProfile();
+    void savePrgOpts();
+    void endWaitPointer();
+
+    Hooks m_hooks;
+    std::unique_ptr<frmMain> m_main;
+    QPointer<frmKeyboard> m_keyboard;
+    QPointer<frmScore> m_score;
+    QPointer<frmStart> m_splash;
+    bool m_wizardRan = false;
+    bool m_waitPointer = false;
+};

@@ -6,6 +6,8 @@
 #include "app/frmStart.h"
 #include "app/help/HelpFiles.h"
 #include "base/CError.h"
+#include "exercises/protocol/CKeyboardLink.h"
+#include "midi/piano/CKbdView.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "score/frmScore.h"
 #include "store/AppPaths.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -230,6 +233,19 @@ void CStartup::joinKeyboard()
             keyboard->ArrangeWPos();
     };
     m_main->setKeyboardWindow(hooks);
+
+    // Exercises play and listen through the keyboard window's player and piano.
+    m_main->setExerciseKeyboard(std::make_unique<CKeyboardLink>(
+        m_keyboard->Player(), m_keyboard->KbdView().Keyboard(),
+        [keyboard]() -> CMIDI* { return keyboard ? keyboard->MIDI() : nullptr; }));
+    // Keys typed on the keyboard window go to a running exercise first.
+    frmMain* main = m_main.get();
+    m_keyboard->setKeyRouter([main](QKeyEvent* event) {
+        if (!main->TestRunning() || event->text().isEmpty())
+            return false;
+        main->SendKey2Test(event->text());
+        return true;
+    });
 }
 
 void CStartup::joinScore()

@@ -13,6 +13,7 @@
 #include "app/help/WebLinks.h"
 #include "base/CError.h"
 #include "exercises/ExerciseCatalogue.h"
+#include "exercises/protocol/IExerciseKeyboard.h"
 #include "notation/CNoteMenu.h"
 #include "store/CRunState.h"
 #include "text/MainWindowRef.h"
@@ -636,4 +637,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
              (watched == frameOf(m_keyboard.window) || watched == frameOf(m_score.window)))
         UIChange();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::setExerciseKeyboard(std::unique_ptr<IExerciseKeyboard> keyboard)
+{
+    m_exerciseKeyboard = std::move(keyboard);
 }

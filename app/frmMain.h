@@ -2,6 +2,7 @@
 
 #include "app/MainMenuTable.h"
 #include "app/PermanentWindows.h"
+#include "exercises/protocol/IExerciseHost.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -24,19 +25,22 @@ class QToolBar;
 // The frame window: every other window of the program lives in its MDI area. It carries the
 // menus and toolbar that start exercises and tools, the navigator, the staff's note pop-up and
 // the score pop-up, and arranges the permanent windows.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public IExerciseHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    QMdiArea* mdiArea() const { return m_mdi; }
+    QMdiArea* mdiArea() const override { return m_mdi; }
     CMainMenus* Menus() const { return m_menus; }
     QToolBar* Toolbar1() const { return m_toolbar; }
     // The toolbar button at position 1, 3, 4 or 12; nullptr at separators and elsewhere.
     QAction* ToolbarButton(int position) const;
     frmNavigator* Navigator() const { return m_navigator; }
-    CNoteMenu* NoteMenu() const { return m_noteMenu; }
+    CNoteMenu* NoteMenu() const override { return m_noteMenu; }
+    // The keyboard window as exercises drive it; start-up hands it over once the window exists.
+    IExerciseKeyboard* ExerciseKeyboard() const override { return m_exerciseKeyboard.get(); }
+    void setExerciseKeyboard(std::unique_ptr<IExerciseKeyboard> keyboard);
     QMenu* ScoreMenu() const;
 
     // The permanent windows join here once created; ChangeLang, the View menu, the toolbar
@@ -58,27 +62,27 @@ public:
     // Opens a construction tool through its registered factory, closing what runs first.
     void OpenTool(ToolKind tool);
     // Called by every exercise window at the end of its loading.
-    void NotifyStartTest(QWidget* exerciseWindow);
+    void NotifyStartTest(QWidget* exerciseWindow) override;
     // Called by every exercise and tool window while it unloads.
-    void NotifyEndTest();
-    bool TestRunning() const;
+    void NotifyEndTest() override;
+    bool TestRunning() const override;
     QWidget* CurrentExercise() const { return m_exercise; }
     QWidget* CurrentTool() const { return m_tool; }
     // Passes a typed character to the running exercise and tool.
-    void SendKey2Test(const QString& text);
+    void SendKey2Test(const QString& text) override;
     // Hands a finished exercise's score to the score window.
-    void AddScore(std::shared_ptr<CScore> score);
+    void AddScore(std::shared_ptr<CScore> score) override;
 
     // Re-captions the menus and toolbar, then the keyboard, score and navigator windows, and
     // points the help at the language's files.
     void ChangeLang();
     // Brings the toolbar and menus in line with what is shown and what runs.
-    void UIChange();
+    void UIChange() override;
     // The default place, centred; true when the screen is so small that it maximizes instead.
     bool ArrangeWPos();
     void ArrangeWPosAll();
     // Puts window's top left corner at the keyboard window's bottom left corner.
-    void WinBelowKeyb(QWidget* window);
+    void WinBelowKeyb(QWidget* window) override;
 
     // The receiver of the note pop-up's choices, or nullptr.
     CNotation* NotifyNoteMenu() const;
@@ -113,6 +117,7 @@ private:
     QList<QAction*> m_toolbarActions;
     frmNavigator* m_navigator = nullptr;
     CNoteMenu* m_noteMenu = nullptr;
+    std::unique_ptr<IExerciseKeyboard> m_exerciseKeyboard;
     QList<QAction*> m_windowList;
 
     KeyboardWindowHooks m_keyboard;

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/ExerciseStarters.h"
 #include "app/frmBienvenido.h"
 #include "app/frmInitWiz.h"
 #include "app/frmMain.h"
@@ -206,6 +207,7 @@ void CStartup::createWindows()
     m_main = std::make_unique<frmMain>();
     joinKeyboard();
     joinScore();
+    RegisterExerciseStarters(*m_main);
     addShutdownSteps();
     m_splash = new frmStart(m_main.get());
     m_splash->show();

@@ -1,0 +1,333 @@
+#include "app/CExerciseRegistry.h"
+#include "app/CMainMenus.h"
+#include "app/Startup.h"
+#include "app/frmMain.h"
+#include "app/tests/StartupFixture.h"
+#include "exercises/ExerciseCatalogue.h"
+#include "exercises/intervals/IdentificationAnswer.h"
+#include "exercises/intervals/IntervalList.h"
+#include "exercises/intervals/frmICOptions.h"
+#include "exercises/intervals/frmICTest.h"
+#include "exercises/intervals/frmIIOptions.h"
+#include "exercises/intervals/frmIITest.h"
+#include "generate/CRandomSource.h"
+#include "score/CScore.h"
+#include "score/CScores.h"
+#include "score/frmScore.h"
+#include "text/frmMessBox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+constexpr quint32 kSeed = 20260105;
+// Longer than any pause, error sound or played interval, so each step starts on a fresh state.
+constexpr int kStepMs = 5000;
+
+// One way through an interval exercise from the menu to the score window.
+struct Exercise {
+    int type;
+    const char* menuEntry;
+    std::function<void(frmOptionsBase&)> chooseOptions;
+    std::function<void(frmExerciseBase&)> right;
+    std::function<void(frmExerciseBase&)> wrong;
+    std::function<void(frmExerciseBase&)> tell;
+};
+
+QPushButton* button(QWidget& w, const char* name)
+{
+    return w.findChild<QPushButton*>(QLatin1String(name));
+}
+
+// Typed as a user would: a digit for the letter, letters for the accidental.
+void typeNote(QWidget& w, int letter, int accidental)
+{
+    static const char* accidentalKeys[] = {"F", "f", "n", "s", "S"};
+    QTest::keyClick(&w, char('1' + letter));
+    QTest::keyClicks(&w, QLatin1String(accidentalKeys[accidental + 2]));
+}
+
+void constructRight(frmExerciseBase& w)
+{
+    const CNote& second = *static_cast<frmICTest&>(w).Question().Note2();
+    typeNote(w, second.Note(), second.Accidental());
+}
+
+void constructWrong(frmExerciseBase& w)
+{
+    // The next letter never names the same note, whatever the accidental.
+    const CNote& second = *static_cast<frmICTest&>(w).Question().Note2();
+    typeNote(w, (second.Note() + 1) % 7, second.Accidental());
+}
+
+std::pair<int, int> selectionFor(int id)
+{
+    for (int number = 0; number < IdentificationAnswer::kNumbers; ++number)
+        for (int quality = 0; quality < IdentificationAnswer::kQualities; ++quality)
+            if (IdentificationAnswer::AnswerId(number, quality) == id)
+                return {number, quality};
+    return {-1, -1};
+}
+
+void identifyRight(frmExerciseBase& w)
+{
+    auto& ii = static_cast<frmIITest&>(w);
+    const auto [number, quality] = selectionFor(ii.Question().ID());
+    ii.Select(number, quality);
+    button(w, "cmdDone")->click();
+}
+
+void identifyWrong(frmExerciseBase& w)
+{
+    auto& ii = static_cast<frmIITest&>(w);
+    const int id = ii.Question().ID();
+    const auto [number, quality] = selectionFor(id);
+    ii.Select(number, quality == IdentificationAnswer::Augmented ? IdentificationAnswer::Diminished
+                                                                 : IdentificationAnswer::Augmented);
+    if (ii.SelectedId() == id)
+        ii.Select((number + 1) % IdentificationAnswer::kNumbers, quality);
+    button(w, "cmdDone")->click();
+}
+
+void tellOnStaff(frmExerciseBase& w)
+{
+    button(w, "cmdTell")->click();
+}
+
+// Identification tells the name in a message box.
+void tellInBox(frmExerciseBase& w)
+{
+    QString told;
+    ModalDriver<frmMessBox> box([&](frmMessBox* b) {
+        told = b->findChild<QLabel*>(QStringLiteral("lblMess"))->text();
+        b->accept();
+    });
+    const QString name = static_cast<frmIITest&>(w).Question().Name();
+    button(w, "cmdTell")->click();
+    EXPECT_EQ(told, name);
+}
+
+void checkOk(frmOptionsBase& o)
+{
+    button(o, "cmdOK")->click();
+}
+
+const Exercise kConstruction{
+    TestTypes::IntervalConstruction, "mnuIntervalsItem_2",
+    [](frmOptionsBase& o) {
+        auto& ic = static_cast<frmICOptions&>(o);
+        ic.setClave(2);
+        ic.CheckIntervals(IntervalList::PerfectIds().mid(0, 3));
+        ic.setAccidentals(2);
+        ic.findChild<QRadioButton*>(QStringLiteral("optDesc"))->click();
+        checkOk(o);
+    },
+    constructRight, constructWrong, tellOnStaff};
+
+const Exercise kIdentification{
+    TestTypes::IntervalIdentification, "mnuIntervalsItem_4",
+    [](frmOptionsBase& o) {
+        o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(5);
+        o.setClave(3);
+        checkOk(o);
+    },
+    identifyRight, identifyWrong, tellInBox};
+
+class IntervalEndToEnd : public StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        CRandomSource::FixSeed(kSeed);
+        writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+        ASSERT_TRUE(run());
+    }
+
+    void TearDown() override
+    {
+        startup.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int type = TestTypes::First; type <= TestTypes::Last; ++type)
+            ExerciseRegistry().Unregister(type);
+        CRandomSource::ReleaseSeed();
+        StartupFixture::TearDown();
+    }
+
+    bool run()
+    {
+        CStartup::Hooks h;
+        h.WizardKeysHeld = [] { return false; };
+        h.RunWizard = [this](CRunState&) {
+            log << QStringLiteral("wizard");
+            return true;
+        };
+        h.ShowSystemMessage = [this](const QString& m) { log << m; };
+        h.ShowWelcome = [this](QWidget*) { log << QStringLiteral("welcome"); };
+        h.ReportSaveError = [this](const CError&, const QString& file) { log << file; };
+        startup = std::make_unique<CStartup>(h);
+        return startup->Main();
+    }
+
+    frmMain& main() const { return *startup->MainWindow(); }
+    frmScore& score() const { return *startup->ScoreWindow(); }
+
+    // Picks the menu entry; options (when the profile wants them) are answered by choose.
+    // Returns the exercise window now open in the main window, and whether options showed.
+    frmExerciseBase* start(const Exercise& e, bool& optionsShown)
+    {
+        ModalDriver<frmOptionsBase> options([&](frmOptionsBase* o) {
+            optionsShown = true;
+            EXPECT_EQ(o->TestType(), e.type);
+            e.chooseOptions(*o);
+        });
+        QAction* entry = main().Menus()->Entry(QLatin1String(e.menuEntry));
+        EXPECT_NE(entry, nullptr) << e.menuEntry;
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        EXPECT_FALSE(options.leftOpen());
+        return qobject_cast<frmExerciseBase*>(main().CurrentExercise());
+    }
+
+    // Plays a script of answers: R right, W wrong, T tell; each step lets kStepMs pass.
+    void play(const Exercise& e, frmExerciseBase& w, const char* script)
+    {
+        for (const char* step = script; *step; ++step) {
+            SCOPED_TRACE(*step);
+            ASSERT_FALSE(w.InputBlocked());
+            ASSERT_TRUE(button(w, "cmdTell")->isEnabled());
+            if (*step == 'R')
+                e.right(w);
+            else if (*step == 'W')
+                e.wrong(w);
+            else
+                e.tell(w);
+            clock.advance(kStepMs);
+        }
+    }
+
+    QStringList log;
+    std::unique_ptr<CStartup> startup;
+};
+
+TEST_F(IntervalEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
+{
+    const struct {
+        const Exercise* exercise;
+        const char* script;
+        int questions, hits, errors;
+        const char* minutes;
+        // Hits% - errors% / 4 rounded half to even, minus 2 per missing exercise a minute.
+        int mark;
+        const char* name;
+        const char* level;
+    } cases[] = {
+        // 4 in 25 s: 75 - 25/4 = 68.75 -> 69; 9.6 a minute rounds to the 10 wanted.
+        {&kConstruction, "RWRTR", 4, 3, 1, "0.4", 69, "Intervals - Construction",
+         "Clef: Bass\r\n"
+         "Intervals used: minor 2nd., major 2nd., minor 3rd.\r\n"
+         "Accidentals: Any accidental\r\n"
+         "Descending intervals\r\n"},
+        // 4 in 30 s: 75 - 50/4 = 62.5 -> 62; 8 a minute of the 20 wanted costs 24.
+        {&kIdentification, "WWRTRR", 4, 3, 2, "0.5", 38, "Intervals - Identification",
+         "Clef: Alto\r\n"
+         "Intervals used: minor 2nd., major 2nd., minor 3rd., major 3rd., perfect 4th., "
+         "perfect 5th., minor 6th., major 6th., minor 7th., major 7th.\r\n"
+         "Accidentals: Sharps and flats\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunState().CurrentUserProf()->setEditOpts(true);
+        const int rowsBefore = score().Entries();
+        bool optionsShown = false;
+        frmExerciseBase* w = start(*c.exercise, optionsShown);
+        EXPECT_TRUE(optionsShown);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->TestType(), c.exercise->type);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->windowTitle(), QLatin1String(c.name));
+
+        play(*c.exercise, *w, c.script);
+        EXPECT_EQ(w->Counters().Questions(), c.questions);
+
+        QPointer<frmExerciseBase> closing = w;
+        button(*w, "cmdClose")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closing.isNull());
+        EXPECT_EQ(main().CurrentExercise(), nullptr);
+
+        ASSERT_EQ(score().Entries(), rowsBefore + 1);
+        const std::shared_ptr<CScore> sc = score().Scores()->Score(rowsBefore + 1);
+        EXPECT_EQ(sc->TestType(), c.exercise->type);
+        EXPECT_EQ(sc->Notes(), c.questions);
+        EXPECT_EQ(sc->Hits(), c.hits);
+        EXPECT_EQ(sc->Errors(), c.errors);
+        EXPECT_EQ(sc->Repeat(), -1);
+        EXPECT_EQ(sc->TestDuration(), int(qstrlen(c.script)) * kStepMs / 1000);
+        EXPECT_EQ(sc->Level(), QLatin1String(c.level));
+
+        auto* list = score().findChild<QTreeWidget*>(QStringLiteral("lwScores"));
+        ASSERT_EQ(list->topLevelItemCount(), rowsBefore + 1);
+        const QTreeWidgetItem* row = list->topLevelItem(rowsBefore);
+        EXPECT_EQ(row->text(0), QLatin1String(c.name));
+        EXPECT_EQ(row->text(1), QStringLiteral("10:00 AM")) << "the clock starts at 10:00";
+        EXPECT_EQ(row->text(2), QLatin1String(c.minutes));
+        EXPECT_EQ(row->text(3), QString::number(c.questions));
+        EXPECT_EQ(row->text(4), QString::number(c.mark));
+    }
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+}
+
+TEST_F(IntervalEndToEnd, WithoutEditOptsTheNextRunStartsOnTheStoredOptions)
+{
+    const struct {
+        const Exercise* exercise;
+        int clef;
+    } cases[] = {{&kConstruction, 2}, {&kIdentification, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exercise->menuEntry);
+        RunState().CurrentUserProf()->setEditOpts(true);
+        bool shown = false;
+        frmExerciseBase* first = start(*c.exercise, shown);
+        ASSERT_TRUE(shown);
+        ASSERT_NE(first, nullptr);
+        const auto* chosen = static_cast<frmIntervalOptionsBase*>(first->Options());
+        const QList<qint32> intervals = chosen->Intervals();
+        const qint32 accidentals = chosen->Accidentals();
+        button(*first, "cmdClose")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The profile, with the options and EditOpts off, goes to disk at shutdown.
+        RunState().CurrentUserProf()->setEditOpts(false);
+        main().close();
+        startup.reset();
+        resetRunState();
+        ASSERT_TRUE(run());
+        ASSERT_FALSE(RunState().CurrentUserProf()->EditOpts());
+
+        shown = false;
+        frmExerciseBase* second = start(*c.exercise, shown);
+        EXPECT_FALSE(shown);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->isVisible());
+        EXPECT_EQ(second->Counters().Pending(), 1) << "the first question is asked";
+        const auto* stored = static_cast<frmIntervalOptionsBase*>(second->Options());
+        EXPECT_EQ(stored->Intervals(), intervals);
+        EXPECT_EQ(stored->Accidentals(), accidentals);
+        EXPECT_EQ(stored->Clave(), c.clef);
+        button(*second, "cmdClose")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#include "exercises/intervals/CIEStoredOptions.h"
+
+#include "exercises/protocol/COptionsReader.h"
+#include "exercises/protocol/COptionsWriter.h"
+
+void CIEStoredOptions::Read(const COptionsReader& record)
+{
+    mask = record.Long(1, mask);
+    direction = record.Long(2, direction);
+    compound = record.Bool(3, compound);
+    timed = record.Bool(4, timed);
+    duration = record.Long(5, duration);
+    reference = record.Bool(6, reference);
+    speed = record.Long(7, speed);
+    clef = record.Long(8, clef);
+    userDefined = record.Bool(9, userDefined);
+    level = record.Long(10, level);
+}
+
+void CIEStoredOptions::Write(COptionsWriter& record) const
+{
+    record.AddLong(mask);
+    record.AddLong(direction);
+    record.AddCheck(compound);
+    record.AddCheck(timed);
+    record.AddLong(duration);
+    record.AddCheck(reference);
+    record.AddLong(speed);
+    record.AddLong(clef);
+    record.AddBool(userDefined);
+    record.AddLong(level);
+}

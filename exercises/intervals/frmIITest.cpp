@@ -1,0 +1,253 @@
+#include "exercises/intervals/frmIITest.h"
+
+#include "exercises/ExerciseCatalogue.h"
+#include "exercises/intervals/IdentificationAnswer.h"
+#include "exercises/intervals/frmIIOptions.h"
+#include "exercises/protocol/IExerciseKeyboard.h"
+#include "notation/CStaffView.h"
+#include "text/MessageBoxes.h"
+#include "text/TextTable.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace IdentificationAnswer;
+
+namespace {
+
+constexpr int kPlayText = 1110;
+constexpr int kPromptText = 1074;
+constexpr int kPlayingText = 1107;
+constexpr int kNumberTexts[kNumbers] = {1001, 1004, 1007, 1010, 1012, 1013};
+constexpr int kQualityTexts[kQualities] = {1093, 1089, 1104, 1022, 1046};
+constexpr int kStaffOffset = 22;
+constexpr int kDrawAccidentals = 1;
+
+// "Major" carries its access key on its second letter (Ma&jor, Ma&yor); the others on the first.
+QString qualityCaption(int quality)
+{
+    QString text = LoadText(kQualityTexts[quality]);
+    if (quality == Major)
+        return text.left(2) + QLatin1Char('&') + text.mid(2);
+    return QLatin1Char('&') + text;
+}
+
+} // namespace
+
+frmIITest::frmIITest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmIIOptions* options,
+                     QWidget* parent)
+    : frmExerciseBase(host, keyboard, options, parent), m_iiOptions(options)
+{
+    setObjectName(QStringLiteral("frmIITest"));
+    build();
+}
+
+frmIITest::~frmIITest() = default;
+
+void frmIITest::build()
+{
+    AddDoneButton();
+    auto* layout = new QHBoxLayout(FamilyArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_staff = new CStaffView(FamilyArea());
+    m_staff->setObjectName(QStringLiteral("Picture1"));
+    layout->addWidget(m_staff, 0, Qt::AlignTop);
+
+    auto* rows = new QGridLayout;
+    m_numbers = new QButtonGroup(this);
+    m_qualities = new QButtonGroup(this);
+    for (int number = 0; number < kNumbers; ++number) {
+        auto* option = new QRadioButton(FamilyArea());
+        option->setObjectName(QStringLiteral("optInt1_%1").arg(number));
+        m_numbers->addButton(option, number);
+        rows->addWidget(option, number, 0);
+        m_optInt1 << option;
+    }
+    for (int quality = 0; quality < kQualities; ++quality) {
+        auto* option = new QRadioButton(FamilyArea());
+        option->setObjectName(QStringLiteral("optInt2_%1").arg(quality));
+        m_qualities->addButton(option, quality);
+        rows->addWidget(option, quality, 1);
+        m_optInt2 << option;
+    }
+    rows->setColumnMinimumWidth(0, 60);
+    rows->setRowStretch(kNumbers, 1);
+    layout->addLayout(rows, 1);
+
+    for (QRadioButton* option : m_optInt1 + m_optInt2)
+        option->installEventFilter(this);
+    connect(m_numbers, &QButtonGroup::idToggled, this, [this](int number, bool checked) {
+        if (checked)
+            numberSelected(number);
+    });
+    connect(DoneButton(), &QPushButton::clicked, this, [this] { done(); });
+    Select(0, Minor);
+}
+
+int frmIITest::PlayTextId() const
+{
+    return kPlayText;
+}
+
+QString frmIITest::StandardPrompt() const
+{
+    return LoadText(kPromptText);
+}
+
+void frmIITest::CaptionFamily()
+{
+    for (int number = 0; number < kNumbers; ++number)
+        m_optInt1[number]->setText(QLatin1Char('&') + LoadText(kNumberTexts[number]));
+    for (int quality = 0; quality < kQualities; ++quality)
+        m_optInt2[quality]->setText(qualityCaption(quality));
+}
+
+int frmIITest::SelectedNumber() const
+{
+    return m_numbers->checkedId();
+}
+
+int frmIITest::SelectedQuality() const
+{
+    return m_qualities->checkedId();
+}
+
+int frmIITest::SelectedId() const
+{
+    return AnswerId(SelectedNumber(), SelectedQuality());
+}
+
+void frmIITest::Select(int number, int quality)
+{
+    if (number >= 0 && number < kNumbers)
+        m_optInt1[number]->setChecked(true);
+    if (quality >= 0 && quality < kQualities)
+        m_optInt2[quality]->setChecked(true);
+}
+
+void frmIITest::numberSelected(int number)
+{
+    // The selected quality stays, even when the new number disables it.
+    for (int quality = 0; quality < kQualities; ++quality)
+        m_optInt2[quality]->setEnabled(QualityEnabled(number, quality));
+}
+
+void frmIITest::PrepareExercise()
+{
+    const int clef = m_iiOptions ? m_iiOptions->Clave() : Clefs::Default;
+    if (m_iiOptions) {
+        m_generator.setAccidentals(m_iiOptions->Accidentals());
+        m_generator.setIntervals(m_iiOptions->Intervals());
+    }
+    if (const ClefEntry* entry = ClefEntryOf(clef)) {
+        m_generator.setMinMIDIVal(entry->intervalMin);
+        m_generator.setMaxMIDIVal(entry->intervalMax);
+        if (Keyboard()) {
+            if (entry->keyboard == KeyboardRegister::Low)
+                Keyboard()->LowRegister();
+            else
+                Keyboard()->HiRegister();
+        }
+    }
+    // No window to notify: this staff only shows.
+    m_staff->InitNotation(kStaffOffset, nullptr, nullptr, clef);
+}
+
+void frmIITest::AskQuestion()
+{
+    m_telling = false;
+    m_interval = m_generator.Interval();
+    drawQuestion();
+}
+
+void frmIITest::drawQuestion()
+{
+    m_staff->Clear();
+    m_staff->Notation().DrawNote(*m_interval.Note1(), kFirstNoteX, kDrawAccidentals);
+    m_staff->Notation().DrawNote(*m_interval.Note2(), kSecondNoteX, kDrawAccidentals);
+}
+
+void frmIITest::done()
+{
+    if (InputBlocked() || Closed() || !DoneButton()->isEnabled())
+        return;
+    if (SelectedId() == m_interval.ID()) {
+        AnswerRight();
+    } else {
+        // Without chkPlay a wrong answer is silent.
+        AnswerWrong(PlayChecked());
+    }
+}
+
+void frmIITest::ShowAnswer()
+{
+    if (!Session().ErrorSoundPlaying())
+        ShowStatus(LoadText(kPromptText));
+    m_telling = true;
+    ShowMessage(m_interval.Name(), windowTitle(), this);
+}
+
+void frmIITest::PlayAnswer()
+{
+    if (Keyboard())
+        Keyboard()->PlayInterval(&m_interval);
+}
+
+int frmIITest::PlayingTextId() const
+{
+    return m_telling ? kPlayingText : 0;
+}
+
+void frmIITest::ShowQuestionAgain()
+{
+    drawQuestion();
+}
+
+QVariantList frmIITest::ScoreProperties() const
+{
+    if (!m_iiOptions)
+        return {};
+    QVariantList intervals;
+    for (qint32 id : m_iiOptions->Intervals())
+        intervals << id;
+    return {QVariant::fromValue(qint16(m_iiOptions->Clave())), QVariant(intervals),
+            QVariant::fromValue(qint16(m_iiOptions->Accidentals()))};
+}
+
+bool frmIITest::HandleKey(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    const KeyAction action = ForKey(text.at(0), CurrentLang() != Lang::Spanish);
+    switch (action.row) {
+    case KeyAction::Row::Number:
+        m_optInt1[action.index]->setChecked(true);
+        return true;
+    case KeyAction::Row::Quality:
+        m_optInt2[action.index]->setChecked(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmIITest::eventFilter(QObject* watched, QEvent* event)
+{
+    if (frmExerciseBase::eventFilter(watched, event))
+        return true;
+    // A double click on a number or a quality answers at once.
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option && event->type() == QEvent::MouseButtonDblClick &&
+        (m_optInt1.contains(option) || m_optInt2.contains(option))) {
+        if (DoneButton()->isEnabled())
+            DoneButton()->click();
+    }
+    return false;
+}

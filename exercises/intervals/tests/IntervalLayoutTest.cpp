@@ -1,0 +1,120 @@
+#include "exercises/intervals/frmICOptions.h"
+#include "exercises/intervals/frmICTest.h"
+#include "exercises/intervals/frmIIOptions.h"
+#include "exercises/intervals/frmIITest.h"
+#include "exercises/intervals/tests/IntervalFakes.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <functional>
+
+namespace {
+
+// Every window of the family, in English and Spanish, laid out as it first shows.
+class IntervalLayout : public IntervalWindowTest<frmICOptions, frmICTest> {
+protected:
+    struct Shown {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+
+    std::vector<Shown> windowsToShow()
+    {
+        return {
+            {"frmICOptions", [this] { return openOptions(new frmICOptions); }},
+            {"frmIIOptions", [this] { return openOptions(new frmIIOptions); }},
+            {"frmICTest",
+             [this] {
+                 auto* o = openOptions(new frmICOptions);
+                 return openExercise(new frmICTest(host, &keyboard, o));
+             }},
+            {"frmIITest",
+             [this] {
+                 auto* o = openOptions(new frmIIOptions);
+                 return openExercise(new frmIITest(host, &keyboard, o));
+             }},
+        };
+    }
+    template <class T> T* openOptions(T* o)
+    {
+        o->setOptionsStore(&store);
+        o->Load();
+        keep << o;
+        return o;
+    }
+    QWidget* openExercise(frmExerciseBase* w)
+    {
+        w->Load();
+        keep << w;
+        return w;
+    }
+    void TearDown() override
+    {
+        for (auto& w : keep)
+            delete w.data();
+        IntervalWindowTest::TearDown();
+    }
+
+    // Controls narrower than their text needs, or overlapping a sibling control.
+    static QStringList untidy(QWidget* window)
+    {
+        QStringList faults;
+        QList<QWidget*> controls;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty())
+                continue;
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                qobject_cast<QGroupBox*>(w)) {
+                controls << w;
+                if (w->width() < w->minimumSizeHint().width() ||
+                    w->height() < w->minimumSizeHint().height())
+                    faults << QStringLiteral("clipped ") + w->objectName();
+            }
+        }
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j)
+                if (controls[i]->parentWidget() == controls[j]->parentWidget() &&
+                    controls[i]->geometry().intersects(controls[j]->geometry()))
+                    faults << controls[i]->objectName() + QStringLiteral(" overlaps ") +
+                                  controls[j]->objectName();
+        return faults;
+    }
+
+    QList<QPointer<QWidget>> keep;
+};
+
+TEST_F(IntervalLayout, EveryWindowShowsItsControlsWholeInBothLanguages)
+{
+    for (int lang : {Lang::English, Lang::Spanish}) {
+        setLanguage(lang);
+        for (const Shown& s : windowsToShow()) {
+            QWidget* w = s.open();
+            w->show();
+            w->adjustSize();
+            EXPECT_EQ(untidy(w), QStringList()) << s.name << " lang " << lang;
+            w->hide();
+        }
+    }
+}
+
+// Run by hand (--gtest_also_run_disabled_tests) to look at the windows.
+TEST_F(IntervalLayout, DISABLED_Screenshots)
+{
+    for (int lang : {Lang::English, Lang::Spanish}) {
+        setLanguage(lang);
+        for (const Shown& s : windowsToShow()) {
+            QWidget* w = s.open();
+            w->show();
+            w->adjustSize();
+            const QString path = QStringLiteral("/tmp/intervals-%1-%2.png")
+                                     .arg(QLatin1String(s.name))
+                                     .arg(lang == Lang::English ? "en" : "es");
+            EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
+            w->hide();
+        }
+    }
+}
+
+} // namespace

@@ -9,7 +9,7 @@ PACKAGES=(
   # librtmidi must come in the same command as the JACK packages, or apt drops it.
   librtmidi-dev jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 poppler-utils
   xvfb xauth
 )
 

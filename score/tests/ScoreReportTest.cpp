@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -321,6 +322,40 @@ TEST_F(ScoreReportTest, PrintsEveryPageIntoAPdf)
     EXPECT_EQ(QString::fromLatin1(bytes).count(pageObject), pageCount);
     // Text drawn with a real font embeds it; a PDF with no fonts has no text.
     EXPECT_TRUE(bytes.contains("/FontFile2")) << "no embedded font";
+}
+
+TEST_F(ScoreReportTest, ThePrintedPdfReadsBackLineByLineAsLaidOut)
+{
+    CScores scores;
+    AddScores(scores, {kIntervals66, kMelodic86});
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("two.pdf")));
+    const QList<ReportPage> pages =
+        CScoreReport(scores, {}, ReportGeometryOf(printer), kHeader, ReportTextWidthOn(printer))
+            .Pages();
+    ASSERT_EQ(pages.size(), 1);
+    ASSERT_TRUE(PrintScores(scores, true, true, true, printer, QStringLiteral("Ana Ruiz")));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) did not run";
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    // Every laid-out text of the body (the header carries today's date) is in the PDF, in
+    // layout order (top to bottom, left to right).
+    qsizetype from = 0;
+    ASSERT_GT(pages.first().size(), 2);
+    for (const ReportItem& item : pages.first().mid(2)) {
+        const QString wanted = item.text.simplified();
+        if (wanted.isEmpty())
+            continue;
+        const qsizetype at = text.indexOf(wanted, from);
+        ASSERT_GE(at, 0) << "missing or out of order: " << wanted.toStdString();
+        from = at + wanted.size();
+    }
 }
 
 TEST_F(ScoreReportTest, AFailedPrintIsReported)

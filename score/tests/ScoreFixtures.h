@@ -13,14 +13,14 @@
 #include <memory>
 
 // One score as an exercise window hands it over.
-struct ScoreSpec {
+struct ScoreData {
     int type;
     qint32 notes, hits, errors, repeat, seconds;
     QDateTime start;
     QString level;
 };
 
-inline std::shared_ptr<CScore> MakeScore(const ScoreSpec& s)
+inline std::shared_ptr<CScore> MakeScore(const ScoreData& s)
 {
     auto score = std::make_shared<CScore>();
     score->setTestType(s.type);
@@ -30,7 +30,7 @@ inline std::shared_ptr<CScore> MakeScore(const ScoreSpec& s)
 }
 
 // Marks with the default formulas: 66 (the worked example), 77 and 86.
-inline const ScoreSpec kIntervals66{1,
+inline const ScoreData kIntervals66{1,
                                     20,
                                     17,
                                     6,
@@ -38,14 +38,14 @@ inline const ScoreSpec kIntervals66{1,
                                     300,
                                     QDateTime({2024, 1, 5}, {17, 34, 12}),
                                     QStringLiteral("Clef: Treble\r\nIntervals used: 2nd\r\n")};
-inline const ScoreSpec kScales77{
+inline const ScoreData kScales77{
     7, 100, 78, 4, -1, 600, QDateTime({2024, 1, 5}, {9, 5, 0}), QStringLiteral("Clef: Bass\r\n")};
-inline const ScoreSpec kMelodic86{
+inline const ScoreData kMelodic86{
     3, 20, 18, 2, 4, 80, QDateTime({2024, 1, 6}, {12, 0, 30}), QStringLiteral("Clef: Alto\r\n")};
 
-inline void AddScores(CScores& scores, std::initializer_list<ScoreSpec> specs)
+inline void AddScores(CScores& scores, std::initializer_list<ScoreData> specs)
 {
-    for (const ScoreSpec& s : specs)
+    for (const ScoreData& s : specs)
         scores.Add(MakeScore(s));
 }
 

@@ -44,9 +44,9 @@ class ScoreReportTest : public ScoreUiTest {};
 TEST_F(ScoreReportTest, OneScoreWithEverythingLineByLine)
 {
     CScores scores;
-    ScoreSpec spec = kIntervals66;
-    spec.level = QStringLiteral("Clef: Treble\r\nIntervals used: 2nd, 3rd\r\n");
-    auto sc = MakeScore(spec);
+    ScoreData data = kIntervals66;
+    data.level = QStringLiteral("Clef: Treble\r\nIntervals used: 2nd, 3rd\r\n");
+    auto sc = MakeScore(data);
     sc->setGroup(QStringLiteral("3B"));
     scores.Add(sc);
     const QList<ReportPage> pages = layOut(scores, {true, true, true});
@@ -138,9 +138,9 @@ TEST_F(ScoreReportTest, LongDetailLinesWrapAfterTheWordThatReachesTheWidth)
     };
     for (const Case& c : cases) {
         CScores scores;
-        ScoreSpec spec = kIntervals66;
-        spec.level = c.line + QStringLiteral("\r\n");
-        scores.Add(MakeScore(spec));
+        ScoreData data = kIntervals66;
+        data.level = c.line + QStringLiteral("\r\n");
+        scores.Add(MakeScore(data));
         const ReportPage lines =
             body(layOut(scores, {false, true, false}, {c.width, 14400}).first());
         QStringList pieces;

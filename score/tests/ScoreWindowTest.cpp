@@ -249,14 +249,14 @@ TEST_F(ScoreWindowTest, DetailsShowTheSelectedScore)
 TEST_F(ScoreWindowTest, DetailsWindowFields)
 {
     struct Case {
-        ScoreSpec score;
+        ScoreData score;
         QString caption, date, start, minutes, exercises, hits, errors, repeats;
         bool repeatsOn;
         QString formula, perMinute, mark;
         bool deductionOn;
         QString deductions, minNotes, deduction;
     };
-    const ScoreSpec dictation{
+    const ScoreData dictation{
         10, 10, 9, 1, 3, 90, QDateTime({2024, 2, 29}, {23, 59, 59}), QStringLiteral("Notes: 8")};
     const Case cases[] = {
         {kIntervals66, "Intervals - Construction - Details", "5 Jan 2024", "05:34 PM", "5.0", "20",

@@ -90,16 +90,16 @@ struct Ev {
     int key;
     bool show = true;
 };
-struct StepSpec {
+struct StepPlan {
     int duration;
     std::vector<Ev> events;
 };
 
 // Every note on channel 9 with velocity 30, so the tests see what the player changes.
-std::shared_ptr<CSequence> seqOf(const std::vector<StepSpec>& steps)
+std::shared_ptr<CSequence> seqOf(const std::vector<StepPlan>& steps)
 {
     auto seq = std::make_shared<CSequence>();
-    for (const StepSpec& s : steps) {
+    for (const StepPlan& s : steps) {
         CSeqStep& step = seq->AddStep(s.duration);
         for (const Ev& e : s.events) {
             if (e.kind == On)
@@ -255,7 +255,7 @@ TEST_F(SeqPlayerTest, LateTimersNeverAddUpAndAStallRestartsTheTiming)
         CSeqPlayer latePlayer(kbd);
         latePlayer.setMIDI(&midi);
         platform->clearMessages();
-        std::vector<StepSpec> steps;
+        std::vector<StepPlan> steps;
         for (int k = 0; k < kSteps; ++k)
             steps.push_back({100, {{On, 48 + k % 36}}});
         latePlayer.PlaySequence(seqOf(steps), false);

@@ -3,6 +3,7 @@
 #include "exercises/intervals/frmIIOptions.h"
 #include "exercises/intervals/frmIITest.h"
 #include "exercises/intervals/tests/IntervalFakes.h"
+#include "exercises/intervals/tests/MdiFrame.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -35,6 +36,20 @@ protected:
                  auto* o = openOptions(new frmIIOptions);
                  return openExercise(new frmIITest(host, &keyboard, o));
              }},
+        };
+    }
+    struct Framed {
+        const char* name;
+        std::function<frmExerciseBase*()> make;
+    };
+
+    std::vector<Framed> exercisesToFrame()
+    {
+        return {
+            {"frmICTest",
+             [this] { return new frmICTest(host, &keyboard, openOptions(new frmICOptions)); }},
+            {"frmIITest",
+             [this] { return new frmIITest(host, &keyboard, openOptions(new frmIIOptions)); }},
         };
     }
     template <class T> T* openOptions(T* o)
@@ -99,6 +114,22 @@ TEST_F(IntervalLayout, EveryWindowShowsItsControlsWholeInBothLanguages)
     }
 }
 
+TEST_F(IntervalLayout, FramedExerciseWindowsGrowToTheirCaptionsInBothLanguages)
+{
+    QMdiArea mdi;
+    mdi.resize(1000, 800);
+    mdi.show();
+    for (int lang : {Lang::English, Lang::Spanish}) {
+        setLanguage(lang);
+        for (const Framed& f : exercisesToFrame()) {
+            frmExerciseBase* w = f.make();
+            QMdiSubWindow* frame = FrameThenLoad(mdi, w);
+            EXPECT_EQ(FrameFaults(frame) + untidy(w), QStringList()) << f.name << " lang " << lang;
+            delete frame;
+        }
+    }
+}
+
 // Run by hand (--gtest_also_run_disabled_tests) to look at the windows.
 TEST_F(IntervalLayout, DISABLED_Screenshots)
 {
@@ -113,6 +144,17 @@ TEST_F(IntervalLayout, DISABLED_Screenshots)
                                      .arg(lang == Lang::English ? "en" : "es");
             EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
             w->hide();
+        }
+        QMdiArea mdi;
+        mdi.resize(1000, 800);
+        mdi.show();
+        for (const Framed& f : exercisesToFrame()) {
+            QMdiSubWindow* frame = FrameThenLoad(mdi, f.make());
+            const QString path = QStringLiteral("/tmp/intervals-framed-%1-%2.png")
+                                     .arg(QLatin1String(f.name))
+                                     .arg(lang == Lang::English ? "en" : "es");
+            EXPECT_TRUE(frame->grab().save(path)) << path.toStdString();
+            delete frame;
         }
     }
 }

@@ -87,41 +87,6 @@ quint32 CFluidSynthPlatform::outClose(MidiHandle handle)
     return MidiResult::NoError;
 }
 
-quint32 CFluidSynthPlatform::inGetDevCaps(qint32, MidiInCaps&)
-{
-    return MidiResult::BadDeviceId;
-}
-
-quint32 CFluidSynthPlatform::inOpen(qint32, MidiHandle&, MidiInProc, quintptr)
-{
-    return MidiResult::BadDeviceId;
-}
-
-quint32 CFluidSynthPlatform::inStart(MidiHandle)
-{
-    return MidiResult::InvalidHandle;
-}
-
-quint32 CFluidSynthPlatform::inStop(MidiHandle)
-{
-    return MidiResult::InvalidHandle;
-}
-
-quint32 CFluidSynthPlatform::inClose(MidiHandle)
-{
-    return MidiResult::InvalidHandle;
-}
-
-quint32 CFluidSynthPlatform::connect(MidiHandle, MidiHandle)
-{
-    return MidiResult::InvalidHandle;
-}
-
-quint32 CFluidSynthPlatform::disconnect(MidiHandle, MidiHandle)
-{
-    return MidiResult::InvalidHandle;
-}
-
 std::function<void(quint32)> CFluidSynthPlatform::threadSafeSender(MidiHandle out)
 {
     if (!m_open.count(out))

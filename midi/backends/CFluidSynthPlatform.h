@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/IMidiPlatform.h"
+#include "midi/CNullMidiPlatform.h"
 #include "midi/backends/CFluidSynth.h"
 
 #include <QString>
@@ -9,8 +9,9 @@
 #include <set>
 
 // The built-in synthesizer as a MIDI service: one output in the mapper's place (-1), no
-// devices 0..n-1 and no inputs. Opening it needs a desktop audio output unless offline.
-class CFluidSynthPlatform : public IMidiPlatform {
+// devices 0..n-1 and no inputs (those answer as on the null service). Opening it needs a
+// desktop audio output unless offline.
+class CFluidSynthPlatform : public CNullMidiPlatform {
 public:
     // Offline: no audio output is opened; sound is taken with synth().render().
     enum class Audio { Desktop, Offline };
@@ -27,14 +28,6 @@ public:
     quint32 outOpen(qint32 id, MidiHandle& handle) override;
     quint32 outShortMsg(MidiHandle handle, quint32 message) override;
     quint32 outClose(MidiHandle handle) override;
-    quint32 inGetNumDevs() override { return 0; }
-    quint32 inGetDevCaps(qint32 id, MidiInCaps& caps) override;
-    quint32 inOpen(qint32 id, MidiHandle& handle, MidiInProc callback, quintptr instance) override;
-    quint32 inStart(MidiHandle handle) override;
-    quint32 inStop(MidiHandle handle) override;
-    quint32 inClose(MidiHandle handle) override;
-    quint32 connect(MidiHandle in, MidiHandle out) override;
-    quint32 disconnect(MidiHandle in, MidiHandle out) override;
     std::function<void(quint32)> threadSafeSender(MidiHandle out) override;
     QString errorText(quint32 code) const override;
 

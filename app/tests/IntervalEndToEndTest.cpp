@@ -4,10 +4,14 @@
 #include "app/frmMain.h"
 #include "app/tests/StartupFixture.h"
 #include "exercises/ExerciseCatalogue.h"
+#include "exercises/intervals/CIEJudge.h"
+#include "exercises/intervals/IEAnswerButtons.h"
 #include "exercises/intervals/IdentificationAnswer.h"
 #include "exercises/intervals/IntervalList.h"
 #include "exercises/intervals/frmICOptions.h"
 #include "exercises/intervals/frmICTest.h"
+#include "exercises/intervals/frmIEOptions.h"
+#include "exercises/intervals/frmIETest.h"
 #include "exercises/intervals/frmIIOptions.h"
 #include "exercises/intervals/frmIITest.h"
 #include "generate/CRandomSource.h"
@@ -17,6 +21,7 @@
 #include "text/frmMessBox.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +46,8 @@ struct Exercise {
     std::function<void(frmExerciseBase&)> right;
     std::function<void(frmExerciseBase&)> wrong;
     std::function<void(frmExerciseBase&)> tell;
+    // Ear training only: hear the question again.
+    std::function<void(frmExerciseBase&)> repeat = nullptr;
 };
 
 QPushButton* button(QWidget& w, const char* name)
@@ -116,6 +123,33 @@ void tellInBox(frmExerciseBase& w)
     EXPECT_EQ(told, name);
 }
 
+const CInterval& heard(frmExerciseBase& w)
+{
+    return static_cast<frmIETest&>(w).Question();
+}
+
+// The button naming the interval heard (compound ones by their simple form), or the next one.
+void clickInterval(frmExerciseBase& w, int offset)
+{
+    const int index = (CIEJudge::ButtonSemitones(heard(w).Semitones()) - 1 + offset) % 12;
+    button(w, IEAnswerButtons::kButtons[index].name)->click();
+}
+
+void hearRight(frmExerciseBase& w)
+{
+    clickInterval(w, 0);
+}
+
+void hearWrong(frmExerciseBase& w)
+{
+    clickInterval(w, 1);
+}
+
+void repeatQuestion(frmExerciseBase& w)
+{
+    button(w, "cmdRepeat")->click();
+}
+
 void checkOk(frmOptionsBase& o)
 {
     button(o, "cmdOK")->click();
@@ -141,6 +175,26 @@ const Exercise kIdentification{
         checkOk(o);
     },
     identifyRight, identifyWrong, tellInBox};
+
+const Exercise kMelodic{
+    TestTypes::MelodicIntervalEarTraining, "mnuIntervalsItemSM2_0",
+    [](frmOptionsBase& o) {
+        o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(4);
+        o.findChild<QRadioButton*>(QStringLiteral("optDesc"))->click();
+        o.findChild<QCheckBox*>(QStringLiteral("chkReference"))->setChecked(false);
+        checkOk(o);
+    },
+    hearRight, hearWrong, tellOnStaff, repeatQuestion};
+
+const Exercise kHarmonic{
+    TestTypes::HarmonicIntervalEarTraining, "mnuIntervalsItemSM2_1",
+    [](frmOptionsBase& o) {
+        o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(2);
+        o.findChild<QSlider*>(QStringLiteral("sldSpeed"))->setValue(20);
+        o.setClave(2);
+        checkOk(o);
+    },
+    hearRight, hearWrong, tellOnStaff, repeatQuestion};
 
 class IntervalEndToEnd : public StartupFixture {
 protected:
@@ -182,12 +236,13 @@ protected:
 
     // Picks the menu entry; options (when the profile wants them) are answered by choose.
     // Returns the exercise window now open in the main window, and whether options showed.
-    frmExerciseBase* start(const Exercise& e, bool& optionsShown)
+    frmExerciseBase* start(const Exercise& e, bool& optionsShown,
+                           const std::function<void(frmOptionsBase&)>& answerOptions = nullptr)
     {
         ModalDriver<frmOptionsBase> options([&](frmOptionsBase* o) {
             optionsShown = true;
             EXPECT_EQ(o->TestType(), e.type);
-            e.chooseOptions(*o);
+            (answerOptions ? answerOptions : e.chooseOptions)(*o);
         });
         QAction* entry = main().Menus()->Entry(QLatin1String(e.menuEntry));
         EXPECT_NE(entry, nullptr) << e.menuEntry;
@@ -195,10 +250,13 @@ protected:
             return nullptr;
         entry->trigger();
         EXPECT_FALSE(options.leftOpen());
+        // Ear training asks its first question after a pause.
+        if (e.repeat)
+            clock.advance(frmIETest::kPauseMs);
         return qobject_cast<frmExerciseBase*>(main().CurrentExercise());
     }
 
-    // Plays a script of answers: R right, W wrong, T tell; each step lets kStepMs pass.
+    // Plays a script of answers: R right, W wrong, T tell, P repeat; each step lets kStepMs pass.
     void play(const Exercise& e, frmExerciseBase& w, const char* script)
     {
         for (const char* step = script; *step; ++step) {
@@ -209,6 +267,8 @@ protected:
                 e.right(w);
             else if (*step == 'W')
                 e.wrong(w);
+            else if (*step == 'P')
+                e.repeat(w);
             else
                 e.tell(w);
             clock.advance(kStepMs);
@@ -224,25 +284,41 @@ TEST_F(IntervalEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
     const struct {
         const Exercise* exercise;
         const char* script;
-        int questions, hits, errors;
-        const char* minutes;
+        int questions, hits, errors, repeats, seconds;
+        const char* at, *minutes;
         // Hits% - errors% / 4 rounded half to even, minus 2 per missing exercise a minute.
         int mark;
         const char* name;
         const char* level;
     } cases[] = {
         // 4 in 25 s: 75 - 25/4 = 68.75 -> 69; 9.6 a minute rounds to the 10 wanted.
-        {&kConstruction, "RWRTR", 4, 3, 1, "0.4", 69, "Intervals - Construction",
+        {&kConstruction, "RWRTR", 4, 3, 1, -1, 25, "10:00 AM", "0.4", 69, "Intervals - Construction",
          "Clef: Bass\r\n"
          "Intervals used: minor 2nd., major 2nd., minor 3rd.\r\n"
          "Accidentals: Any accidental\r\n"
          "Descending intervals\r\n"},
         // 4 in 30 s: 75 - 50/4 = 62.5 -> 62; 8 a minute of the 20 wanted costs 24.
-        {&kIdentification, "WWRTRR", 4, 3, 2, "0.5", 38, "Intervals - Identification",
+        {&kIdentification, "WWRTRR", 4, 3, 2, -1, 30, "10:00 AM", "0.5", 38, "Intervals - Identification",
          "Clef: Alto\r\n"
          "Intervals used: minor 2nd., major 2nd., minor 3rd., major 3rd., perfect 4th., "
          "perfect 5th., minor 6th., major 6th., minor 7th., major 7th.\r\n"
          "Accidentals: Sharps and flats\r\n"},
+        // The first question comes after a one-second pause. 4 in 51 s with 2 errors and 4
+        // repeats: 75 - 50/4 - 100/8 = 50; 4.7 a minute rounds to 5 of the 15 wanted.
+        {&kMelodic, "PRWPWRTPPR", 4, 3, 2, 4, 51, "10:00 AM", "0.9", 30,
+         "Melodic Intervals - Ear Training",
+         "Clef: Treble\r\n"
+         "Intervals used: major 2nd., major 3rd., perfect 4th., perfect 5th., perfect 8ve.\r\n"
+         "Descending intervals\r\n"
+         "No reference note\r\n"
+         "Tempo:  60\r\n"},
+        // 4 in 31 s: 75 - 25/4 - 25/8 = 65.625 -> 66; 7.7 a minute rounds to 8 of 15: -14.
+        {&kHarmonic, "RWRTPR", 4, 3, 1, 1, 31, "10:01 AM", "0.5", 52,
+         "Harmonic Intervals - Ear Training",
+         "Clef: Bass\r\n"
+         "Intervals used: major 2nd., perfect 5th., perfect 8ve.\r\n"
+         "Show first note\r\n"
+         "Note duration: 2.0 second(s)\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,15 +347,15 @@ TEST_F(IntervalEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
         EXPECT_EQ(sc->Notes(), c.questions);
         EXPECT_EQ(sc->Hits(), c.hits);
         EXPECT_EQ(sc->Errors(), c.errors);
-        EXPECT_EQ(sc->Repeat(), -1);
-        EXPECT_EQ(sc->TestDuration(), int(qstrlen(c.script)) * kStepMs / 1000);
+        EXPECT_EQ(sc->Repeat(), c.repeats);
+        EXPECT_EQ(sc->TestDuration(), c.seconds);
         EXPECT_EQ(sc->Level(), QLatin1String(c.level));
 
         auto* list = score().findChild<QTreeWidget*>(QStringLiteral("lwScores"));
         ASSERT_EQ(list->topLevelItemCount(), rowsBefore + 1);
         const QTreeWidgetItem* row = list->topLevelItem(rowsBefore);
         EXPECT_EQ(row->text(0), QLatin1String(c.name));
-        EXPECT_EQ(row->text(1), QStringLiteral("10:00 AM")) << "the clock starts at 10:00";
+        EXPECT_EQ(row->text(1), QLatin1String(c.at)) << "the clock starts at 10:00";
         EXPECT_EQ(row->text(2), QLatin1String(c.minutes));
         EXPECT_EQ(row->text(3), QString::number(c.questions));
         EXPECT_EQ(row->text(4), QString::number(c.mark));
@@ -287,22 +363,68 @@ TEST_F(IntervalEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 
-TEST_F(IntervalEndToEnd, WithoutEditOptsTheNextRunStartsOnTheStoredOptions)
+TEST_F(IntervalEndToEnd, AMIDIKeyboardAnswersThroughTheKeyboardWindowsInput)
 {
-    const struct {
-        const Exercise* exercise;
-        int clef;
-    } cases[] = {{&kConstruction, 2}, {&kIdentification, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.exercise->menuEntry);
+    RunState().CurrentUserProf()->setEditOpts(true);
+    RunState().CurrentUserProf()->setMIDIAnswer(true);
+    bool shown = false;
+    frmExerciseBase* w = start(kHarmonic, shown);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(midi->inputStarted()) << "the keyboard window listens on Keys In";
+    const auto keys = [&] {
+        return std::pair{heard(*w).Note1()->MIDIVal(), heard(*w).Note2()->MIDIVal()};
+    };
+    // Right; then a batch of the first note and a stranger, wrong; then right.
+    const QList<QList<int>> batches[] = {{{0, 1}}, {{0, 2}, {0, 1}}};
+    for (const auto& question : batches)
+        for (const QList<int>& batch : question) {
+            const auto [low, high] = keys();
+            const int stranger = high + 1;
+            for (int which : batch)
+                midi->playNoteOn(which == 0 ? low : which == 1 ? high : stranger);
+            clock.advance(kStepMs);
+        }
+    EXPECT_EQ(w->Counters().Questions(), 2);
+    button(*w, "cmdClose")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::shared_ptr<CScore> sc = score().Scores()->Score(score().Entries());
+    EXPECT_EQ(sc->TestType(), kHarmonic.type);
+    EXPECT_EQ(sc->Notes(), 2);
+    EXPECT_EQ(sc->Hits(), 2);
+    EXPECT_EQ(sc->Errors(), 1);
+    EXPECT_EQ(sc->Repeat(), 0);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+}
+
+// What an options window holds, in one comparable line.
+QString describe(const frmOptionsBase& o)
+{
+    QStringList fields{QString::number(o.Clave())};
+    const auto join = [&](const QList<qint32>& ids) {
+        for (qint32 id : ids)
+            fields << QString::number(id);
+    };
+    if (const auto* i = qobject_cast<const frmIntervalOptionsBase*>(&o)) {
+        join(i->Intervals());
+        fields << QString::number(i->Accidentals());
+    } else if (const auto* e = qobject_cast<const frmIEOptions*>(&o)) {
+        join(e->Intervals());
+        fields << QString::number(e->Direction()) << QString::number(e->Tempo())
+               << QString::number(e->Reference()) << QString::number(e->Compound());
+    }
+    return fields.join(u' ');
+}
+
+TEST_F(IntervalEndToEnd, AfterARestartTheStoredOptionsShowOrStartTheExercise)
+{
+    for (const Exercise* e : {&kConstruction, &kIdentification, &kMelodic, &kHarmonic}) {
+        SCOPED_TRACE(e->menuEntry);
         RunState().CurrentUserProf()->setEditOpts(true);
         bool shown = false;
-        frmExerciseBase* first = start(*c.exercise, shown);
+        frmExerciseBase* first = start(*e, shown);
         ASSERT_TRUE(shown);
         ASSERT_NE(first, nullptr);
-        const auto* chosen = static_cast<frmIntervalOptionsBase*>(first->Options());
-        const QList<qint32> intervals = chosen->Intervals();
-        const qint32 accidentals = chosen->Accidentals();
+        const QString chosen = describe(*first->Options());
         button(*first, "cmdClose")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -315,17 +437,24 @@ TEST_F(IntervalEndToEnd, WithoutEditOptsTheNextRunStartsOnTheStoredOptions)
         ASSERT_FALSE(RunState().CurrentUserProf()->EditOpts());
 
         shown = false;
-        frmExerciseBase* second = start(*c.exercise, shown);
+        frmExerciseBase* second = start(*e, shown);
         EXPECT_FALSE(shown);
         ASSERT_NE(second, nullptr);
         EXPECT_TRUE(second->isVisible());
         EXPECT_EQ(second->Counters().Pending(), 1) << "the first question is asked";
-        const auto* stored = static_cast<frmIntervalOptionsBase*>(second->Options());
-        EXPECT_EQ(stored->Intervals(), intervals);
-        EXPECT_EQ(stored->Accidentals(), accidentals);
-        EXPECT_EQ(stored->Clave(), c.clef);
+        EXPECT_EQ(describe(*second->Options()), chosen);
         button(*second, "cmdClose")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // With EditOpts on again, the options window opens on what was confirmed.
+        RunState().CurrentUserProf()->setEditOpts(true);
+        QString showing;
+        frmExerciseBase* third = start(*e, shown, [&](frmOptionsBase& o) {
+            showing = describe(o);
+            button(o, "cmdCancel")->click();
+        });
+        EXPECT_EQ(third, nullptr) << "cancelled";
+        EXPECT_EQ(showing, chosen);
     }
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }

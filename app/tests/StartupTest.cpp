@@ -11,6 +11,7 @@
 #include "store/WinPosWidget.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -221,6 +222,20 @@ TEST_F(Startup, ANewUserGetsTheDefaultArrangementAndOpenDevices)
     EXPECT_TRUE(midi->inputOpen());
     // The splash is gone once the main window shows.
     EXPECT_EQ(main->findChild<frmStart*>(), nullptr);
+}
+
+TEST_F(Startup, ThePermanentWindowsFitTheDefaultMainWindowInBothLanguages)
+{
+    for (int lang : {Lang::English, Lang::Spanish}) {
+        writeOptions(AppPaths::DefaultOptionsFile(), lang);
+        Script script;
+        ASSERT_TRUE(run(script));
+        QMdiArea* mdi = startup->MainWindow()->mdiArea();
+        for (QWidget* window : {frame(startup->KeyboardWindow()), frame(startup->ScoreWindow())})
+            EXPECT_TRUE(mdi->contentsRect().contains(window->geometry()))
+                << window->objectName().toStdString() << " lang " << lang;
+        restart();
+    }
 }
 
 TEST_F(Startup, ShutdownWritesOptionsProfileAndPlacesThatTheNextRunRestores)

@@ -99,13 +99,16 @@ void frmKeyboard::buildControls()
 
     m_sldVolume->setRange(0, kMaxVelocity);
     m_sldVolume->setValue(CMIDIOpts().Volume());
-    m_sldVolume->setFixedWidth(110);
+    m_sldVolume->setFixedWidth(84);
     m_sldChannel->setRange(1, kChannels);
     m_sldChannel->setValue(CMIDIOpts().Channel() + 1);
     m_sldChannel->setPageStep(1);
-    m_sldChannel->setFixedWidth(90);
+    m_sldChannel->setFixedWidth(64);
     m_lblChannelNum->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("16")) + 4);
-    m_cboProgram->setMinimumContentsLength(16);
+    // Sized by a fixed count of characters, not the longest instrument name, so the window
+    // fits the main window's default width in either language.
+    m_cboProgram->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cboProgram->setMinimumContentsLength(12);
     // The options dialog does not exist yet; the button stays off until it does.
     m_cmdMIDI->setEnabled(false);
     m_picKbd->setFocusPolicy(Qt::ClickFocus);

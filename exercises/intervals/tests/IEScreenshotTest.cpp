@@ -1,31 +1,10 @@
 #include "exercises/intervals/tests/IEFixture.h"
+#include "exercises/intervals/tests/LayoutChecks.h"
+#include "exercises/intervals/tests/MdiFrame.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPixmap>
 
 namespace {
-
-// Every caption fits its control: nothing is clipped in either language.
-void expectNoClippedCaption(QWidget& window, const QString& what)
-{
-    for (auto* button : window.findChildren<QAbstractButton*>())
-        if (button->isVisible() && !button->text().isEmpty()) {
-            EXPECT_GE(button->width(), button->minimumSizeHint().width())
-                << what.toStdString() << " " << button->objectName().toStdString();
-        }
-    for (auto* label : window.findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty() && !label->wordWrap()) {
-            EXPECT_GE(label->width(), label->minimumSizeHint().width())
-                << what.toStdString() << " " << label->objectName().toStdString();
-        }
-    for (auto* frame : window.findChildren<QGroupBox*>())
-        if (frame->isVisible()) {
-            EXPECT_GE(frame->width(), frame->minimumSizeHint().width())
-                << what.toStdString() << " " << frame->objectName().toStdString();
-        }
-}
 
 QString shotPath(const char* window, int lang)
 {
@@ -34,25 +13,60 @@ QString shotPath(const char* window, int lang)
              lang == Lang::Spanish ? QStringLiteral("es") : QStringLiteral("en"));
 }
 
-class IEScreens : public IEFixture {};
-
-TEST_F(IEScreens, BothWindowsShowEveryCaptionInBothLanguages)
-{
-    for (int language : {Lang::English, Lang::Spanish}) {
-        lang = language;
-        frmIETest& w = start(3);
+class IEScreens : public IEFixture {
+protected:
+    // Both windows of type as they first show, laid out; then each is handed to look.
+    void showBoth(int type, const std::function<void(QWidget&, const char*)>& look)
+    {
+        frmIETest& w = start(type);
         options->show();
         options->adjustSize();
         QCoreApplication::processEvents();
-        expectNoClippedCaption(*options, QStringLiteral("options"));
-        EXPECT_TRUE(options->grab().save(shotPath("frmIEOptions", language)));
+        look(*options, "frmIEOptions");
         options->hide();
-
         w.adjustSize();
         QCoreApplication::processEvents();
-        expectNoClippedCaption(w, QStringLiteral("exercise"));
-        EXPECT_TRUE(w.grab().save(shotPath("frmIETest", language)));
+        look(w, "frmIETest");
         w.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    }
+};
+
+TEST_F(IEScreens, BothWindowsShowEveryCaptionInBothLanguages)
+{
+    for (int language : {Lang::English, Lang::Spanish})
+        for (int type : {3, 4}) {
+            lang = language;
+            showBoth(type, [&](QWidget& w, const char* name) {
+                EXPECT_EQ(Untidy(&w), QStringList()) << name << " type " << type << " lang "
+                                                     << language;
+            });
+        }
+}
+
+TEST_F(IEScreens, TheFramedWindowGrowsToItsCaptionsInBothLanguages)
+{
+    QMdiArea mdi;
+    mdi.resize(1000, 800);
+    mdi.show();
+    for (int language : {Lang::English, Lang::Spanish}) {
+        lang = language;
+        start(4, nullptr, false);
+        delete window.data();
+        window = new frmIETest(host, link.get(), options);
+        QMdiSubWindow* frame = FrameThenLoad(mdi, window);
+        EXPECT_EQ(FrameFaults(frame) + Untidy(window), QStringList()) << language;
+        delete frame;
+    }
+}
+
+// Run by hand (--gtest_also_run_disabled_tests) to look at the windows.
+TEST_F(IEScreens, DISABLED_Screenshots)
+{
+    for (int language : {Lang::English, Lang::Spanish}) {
+        lang = language;
+        showBoth(3, [&](QWidget& w, const char* name) {
+            EXPECT_TRUE(w.grab().save(shotPath(name, language)));
+        });
     }
 }
 

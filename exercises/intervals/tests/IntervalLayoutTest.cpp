@@ -3,11 +3,8 @@
 #include "exercises/intervals/frmIIOptions.h"
 #include "exercises/intervals/frmIITest.h"
 #include "exercises/intervals/tests/IntervalFakes.h"
+#include "exercises/intervals/tests/LayoutChecks.h"
 #include "exercises/intervals/tests/MdiFrame.h"
-
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
 
 #include <functional>
 
@@ -72,31 +69,6 @@ protected:
         IntervalWindowTest::TearDown();
     }
 
-    // Controls narrower than their text needs, or overlapping a sibling control.
-    static QStringList untidy(QWidget* window)
-    {
-        QStringList faults;
-        QList<QWidget*> controls;
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisible() || w->objectName().isEmpty())
-                continue;
-            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
-                qobject_cast<QGroupBox*>(w)) {
-                controls << w;
-                if (w->width() < w->minimumSizeHint().width() ||
-                    w->height() < w->minimumSizeHint().height())
-                    faults << QStringLiteral("clipped ") + w->objectName();
-            }
-        }
-        for (int i = 0; i < controls.size(); ++i)
-            for (int j = i + 1; j < controls.size(); ++j)
-                if (controls[i]->parentWidget() == controls[j]->parentWidget() &&
-                    controls[i]->geometry().intersects(controls[j]->geometry()))
-                    faults << controls[i]->objectName() + QStringLiteral(" overlaps ") +
-                                  controls[j]->objectName();
-        return faults;
-    }
-
     QList<QPointer<QWidget>> keep;
 };
 
@@ -108,7 +80,7 @@ TEST_F(IntervalLayout, EveryWindowShowsItsControlsWholeInBothLanguages)
             QWidget* w = s.open();
             w->show();
             w->adjustSize();
-            EXPECT_EQ(untidy(w), QStringList()) << s.name << " lang " << lang;
+            EXPECT_EQ(Untidy(w), QStringList()) << s.name << " lang " << lang;
             w->hide();
         }
     }
@@ -124,7 +96,7 @@ TEST_F(IntervalLayout, FramedExerciseWindowsGrowToTheirCaptionsInBothLanguages)
         for (const Framed& f : exercisesToFrame()) {
             frmExerciseBase* w = f.make();
             QMdiSubWindow* frame = FrameThenLoad(mdi, w);
-            EXPECT_EQ(FrameFaults(frame) + untidy(w), QStringList()) << f.name << " lang " << lang;
+            EXPECT_EQ(FrameFaults(frame) + Untidy(w), QStringList()) << f.name << " lang " << lang;
             delete frame;
         }
     }

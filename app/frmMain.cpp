@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kExerciseTip = 1227;
@@ -103,6 +105,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
 {
     setObjectName(QStringLiteral("frmMain"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    // A child window larger than a small screen can still be scrolled into view.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     setWindowTitle(AppTitle());
     SetMainWindow(this);
@@ -590,6 +595,31 @@ void frmMain::WinBelowKeyb(QWidget* window)
     const QPoint below = BelowWindow(globalFrame(keyboard));
     QWidget* parent = frame->isWindow() ? nullptr : frame->parentWidget();
     frame->move(parent ? parent->mapFromGlobal(below) : below);
+}
+
+void frmMain::MakeRoomFor(QWidget* window)
+{
+    QWidget* frame = frameOf(window);
+    if (!frame || frame->isWindow() || isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect inView = frame->geometry();
+    // The scroll bars shown now go once the frame fits.
+    const QSize view = m_mdi->contentsRect().size();
+    const QSize overflow(std::max(0, inView.right() + 1 - view.width()),
+                         std::max(0, inView.bottom() + 1 - view.height()));
+    if (overflow.width() == 0 && overflow.height() == 0)
+        return;
+    // Never beyond the screen; what is still hidden then scrolls into view.
+    const QRect screenArea = screen()->availableGeometry();
+    const QSize decoration = frameGeometry().size() - size();
+    const QSize wanted = (size() + overflow).boundedTo(screenArea.size() - decoration);
+    resize(wanted.expandedTo(size()));
+    QRect placed = frameGeometry();
+    placed.moveRight(std::min(placed.right(), screenArea.right()));
+    placed.moveBottom(std::min(placed.bottom(), screenArea.bottom()));
+    placed.moveLeft(std::max(placed.left(), screenArea.left()));
+    placed.moveTop(std::max(placed.top(), screenArea.top()));
+    move(placed.topLeft());
 }
 
 CNotation* frmMain::NotifyNoteMenu() const

@@ -83,6 +83,7 @@ public:
     void ArrangeWPosAll();
     // Puts window's top left corner at the keyboard window's bottom left corner.
     void WinBelowKeyb(QWidget* window) override;
+    void MakeRoomFor(QWidget* window) override;
 
     // The receiver of the note pop-up's choices, or nullptr.
     CNotation* NotifyNoteMenu() const;

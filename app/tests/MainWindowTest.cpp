@@ -412,6 +412,45 @@ TEST_F(MainWindow, ArrangeCentresTheMainWindowAndPlacesThePermanentOnes)
     EXPECT_EQ(exercise->parentWidget()->pos(), QPoint(20, 180));
 }
 
+TEST_F(MainWindow, MakeRoomForGrowsTheMainWindowAsFarAsTheScreenAllows)
+{
+    main->show();
+    const QRect screen = main->screen()->availableGeometry();
+    main->resize(400, 300);
+    main->move(screen.topLeft());
+    QMdiArea* mdi = main->mdiArea();
+    // Once the scroll bars have followed.
+    const auto seenWhole = [&](QWidget* window) {
+        QCoreApplication::processEvents();
+        return QRect(QPoint(0, 0), mdi->viewport()->size())
+            .contains(window->parentWidget()->geometry());
+    };
+
+    QWidget* small = addChild(QStringLiteral("frmICTest"));
+    const QSize before = main->size();
+    main->MakeRoomFor(small);
+    EXPECT_EQ(main->size(), before) << "a window that fits changes nothing";
+
+    QWidget* exercise = addChild(QStringLiteral("frmIETest"));
+    exercise->parentWidget()->setGeometry(0, 150, 500, 250);
+    ASSERT_FALSE(seenWhole(exercise));
+    main->MakeRoomFor(exercise);
+    EXPECT_TRUE(seenWhole(exercise));
+    EXPECT_TRUE(screen.contains(main->frameGeometry()));
+
+    // Larger than the screen: the main window fills it, and the rest scrolls.
+    exercise->parentWidget()->setGeometry(0, 0, screen.width() + 200, screen.height() + 200);
+    main->MakeRoomFor(exercise);
+    EXPECT_TRUE(screen.contains(main->frameGeometry()));
+    EXPECT_EQ(main->frameGeometry().width(), screen.width());
+    EXPECT_EQ(mdi->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    main->showMaximized();
+    const QSize maximized = main->size();
+    main->MakeRoomFor(exercise);
+    EXPECT_EQ(main->size(), maximized) << "a maximized window stays as it is";
+}
+
 TEST_F(MainWindow, ClosingClosesTheExerciseRunsTheShutdownStepsAndUnloadsTheWindows)
 {
     main->show();

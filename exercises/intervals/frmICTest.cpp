@@ -1,7 +1,6 @@
 #include "exercises/intervals/frmICTest.h"
 
 #include "exercises/ExerciseCatalogue.h"
-#include "exercises/intervals/CContentsFit.h"
 #include "exercises/intervals/frmICOptions.h"
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
@@ -46,7 +45,6 @@ frmICTest::frmICTest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmICOpti
     layout->addWidget(m_lblInterval);
     layout->addWidget(m_staff);
     layout->addStretch(1);
-    CContentsFit::Install(this);
 }
 
 frmICTest::~frmICTest() = default;

@@ -2,7 +2,6 @@
 
 #include "base/CTimeSource.h"
 #include "exercises/ExerciseCatalogue.h"
-#include "exercises/intervals/CContentsFit.h"
 #include "exercises/intervals/IEAnswerButtons.h"
 #include "exercises/intervals/IESequence.h"
 #include "exercises/intervals/frmIEOptions.h"
@@ -53,7 +52,6 @@ frmIETest::frmIETest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmIEOpti
     setObjectName(QStringLiteral("frmIETest"));
     AddRepeatButton();
     buildFamily();
-    CContentsFit::Install(this);
     // Ear training plays every question anyway: there is no answer to play afterwards.
     PlayBox()->hide();
     // Telling counts through the next question here, so the base's handler is replaced.

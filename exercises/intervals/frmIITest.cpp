@@ -1,7 +1,6 @@
 #include "exercises/intervals/frmIITest.h"
 
 #include "exercises/ExerciseCatalogue.h"
-#include "exercises/intervals/CContentsFit.h"
 #include "exercises/intervals/IdentificationAnswer.h"
 #include "exercises/intervals/frmIIOptions.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
@@ -47,7 +46,6 @@ frmIITest::frmIITest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmIIOpti
 {
     setObjectName(QStringLiteral("frmIITest"));
     build();
-    CContentsFit::Install(this);
 }
 
 frmIITest::~frmIITest() = default;

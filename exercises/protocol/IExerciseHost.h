@@ -28,6 +28,8 @@ public:
     virtual void AddScore(std::shared_ptr<CScore> score) = 0;
     // Puts window's top left corner at the keyboard window's bottom left corner.
     virtual void WinBelowKeyb(QWidget* window) = 0;
+    // Enlarges the main window, as far as the screen allows, until window's frame is seen whole.
+    virtual void MakeRoomFor(QWidget* window) = 0;
     // Brings menus and toolbar in line with what runs.
     virtual void UIChange() = 0;
     // The staff's note pop-up menu (mnuNote), or none.

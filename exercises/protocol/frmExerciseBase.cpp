@@ -4,6 +4,7 @@
 #include "app/help/ShowHelp.h"
 #include "base/CTimeSource.h"
 #include "exercises/ExerciseCatalogue.h"
+#include "exercises/protocol/CContentsFit.h"
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "exercises/protocol/SystemMessage.h"
@@ -118,6 +119,8 @@ void frmExerciseBase::build()
     m_stBar->addWidget(m_panel1, 1);
     m_stBar->addPermanentWidget(m_panel2);
     root->addWidget(m_stBar);
+    // Captions arrive after the frame took its size, and differ by language.
+    CContentsFit::Install(this, [this] { m_host.MakeRoomFor(this); });
 
     connect(m_cmdTell, &QPushButton::clicked, this, [this] { TellAnswer(); });
     connect(m_cmdClose, &QPushButton::clicked, this, [this] { CloseExercise(); });

@@ -92,6 +92,7 @@ TEST_F(ExerciseBase, LoadingCaptionsRegistersAndAsksTheFirstQuestion)
     EXPECT_EQ(w.PlayBox()->text(), QStringLiteral("&Play interval"));
     EXPECT_TRUE(w.PlayChecked());
     EXPECT_EQ(host.placed, std::vector<QWidget*>{&w});
+    EXPECT_EQ(host.roomMade, std::vector<QWidget*>{&w}) << "shown, its frame must be seen whole";
     EXPECT_EQ(host.started, std::vector<QWidget*>{&w});
     EXPECT_EQ(keyboard.endReceiver, &w);
     EXPECT_EQ(keyboard.mode, IExerciseKeyboard::kModeSilent);

@@ -27,6 +27,7 @@ struct FakeHost : IExerciseHost {
     void SendKey2Test(const QString& text) override { keys << text; }
     void AddScore(std::shared_ptr<CScore> score) override { scores.push_back(std::move(score)); }
     void WinBelowKeyb(QWidget* window) override { placed.push_back(window); }
+    void MakeRoomFor(QWidget* window) override { roomMade.push_back(window); }
     void UIChange() override { ++uiChanges; }
     CNoteMenu* NoteMenu() const override { return nullptr; }
     QMdiArea* mdiArea() const override { return mdi; }
@@ -37,6 +38,7 @@ struct FakeHost : IExerciseHost {
     QStringList keys;
     std::vector<std::shared_ptr<CScore>> scores;
     std::vector<QWidget*> placed;
+    std::vector<QWidget*> roomMade;
     int uiChanges = 0;
     QMdiArea* mdi = nullptr;
     IExerciseKeyboard* keyboard = nullptr;

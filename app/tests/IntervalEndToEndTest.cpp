@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -393,6 +394,41 @@ TEST_F(IntervalEndToEnd, AMIDIKeyboardAnswersThroughTheKeyboardWindowsInput)
     EXPECT_EQ(sc->Hits(), 2);
     EXPECT_EQ(sc->Errors(), 1);
     EXPECT_EQ(sc->Repeat(), 0);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+}
+
+TEST_F(IntervalEndToEnd, ATimedRunCountsTheLateAnswerAndEndsBeforeTheNextQuestion)
+{
+    for (const Exercise* e : {&kConstruction, &kIdentification, &kMelodic, &kHarmonic}) {
+        SCOPED_TRACE(e->menuEntry);
+        RunState().CurrentUserProf()->setEditOpts(true);
+        const int rowsBefore = score().Entries();
+        bool shown = false;
+        QPointer<frmExerciseBase> w = start(*e, shown, [](frmOptionsBase& o) {
+            o.setTimed(true);
+            o.setDurationSeconds(60);
+            checkOk(o);
+        });
+        ASSERT_NE(w, nullptr);
+        clock.advance(90000);
+        ASSERT_FALSE(w.isNull());
+        QStringList shownTexts;
+        ModalDriver<QMessageBox> box([&](QMessageBox* b) {
+            shownTexts << b->text();
+            b->accept();
+        });
+        e->right(*w);
+        clock.advance(kStepMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shownTexts, QStringList{QStringLiteral("End of timed exercise.")});
+        EXPECT_TRUE(w.isNull());
+        EXPECT_EQ(main().CurrentExercise(), nullptr);
+        ASSERT_EQ(score().Entries(), rowsBefore + 1);
+        const std::shared_ptr<CScore> sc = score().Scores()->Score(rowsBefore + 1);
+        EXPECT_EQ(sc->Notes(), 1);
+        EXPECT_EQ(sc->Hits(), 1);
+        EXPECT_EQ(sc->Errors(), 0);
+    }
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 

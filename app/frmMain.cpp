@@ -139,6 +139,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
 
 frmMain::~frmMain()
 {
+    // A running exercise or tool still talks to the keyboard link, which goes before the
+    // child windows do.
+    for (QPointer<QWidget>* running : {&m_exercise, &m_tool})
+        if (*running)
+            delete frameOf(*running);
     if (MainWindow() == this)
         SetMainWindow(nullptr);
 }

@@ -432,6 +432,36 @@ TEST_F(IntervalEndToEnd, ATimedRunCountsTheLateAnswerAndEndsBeforeTheNextQuestio
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 
+TEST_F(IntervalEndToEnd, StartingAnotherExerciseScoresTheRunningOneBeforeItsOptionsShow)
+{
+    RunState().CurrentUserProf()->setEditOpts(true);
+    bool shown = false;
+    QPointer<frmExerciseBase> first = start(kHarmonic, shown);
+    ASSERT_NE(first, nullptr);
+    play(kHarmonic, *first, "RR");
+    const int rowsBefore = score().Entries();
+
+    int rowsWhenOptionsShow = -1;
+    frmExerciseBase* second = start(kIdentification, shown, [&](frmOptionsBase& o) {
+        rowsWhenOptionsShow = score().Entries();
+        checkOk(o);
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rowsWhenOptionsShow, rowsBefore + 1);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(main().CurrentExercise(), second);
+    const std::shared_ptr<CScore> sc = score().Scores()->Score(rowsBefore + 1);
+    EXPECT_EQ(sc->TestType(), kHarmonic.type);
+    EXPECT_EQ(sc->Notes(), 2);
+    EXPECT_EQ(sc->Hits(), 2);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+    // The second one is left running: the main window goes with it still open.
+    QPointer<frmExerciseBase> running = second;
+    startup.reset();
+    EXPECT_TRUE(running.isNull());
+}
+
 // What an options window holds, in one comparable line.
 QString describe(const frmOptionsBase& o)
 {

@@ -388,8 +388,14 @@ void frmOptionsBase::refreshLevelLabel()
 void frmOptionsBase::setItemList(QListWidget* list)
 {
     m_itemList = list;
-    if (list)
-        connect(list, &QListWidget::itemChanged, this, [this] { UserChanged(); });
+    if (!list)
+        return;
+    // Only a check is the user's choice; new captions in another language are not.
+    connect(list->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::CheckStateRole))
+                    UserChanged();
+            });
 }
 
 void frmOptionsBase::setClefVisible(bool visible)

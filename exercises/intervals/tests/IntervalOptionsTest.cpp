@@ -249,6 +249,20 @@ TEST_F(IntervalOptions, UserChangesMakeTheLevelUserDefined)
     }
 }
 
+TEST_F(IntervalOptions, ChangingTheLanguageRecaptionsTheListAndKeepsTheLevel)
+{
+    for (int type : {1, 2}) {
+        setLanguage(Lang::English);
+        frmIntervalOptionsBase& w = open(type);
+        child<QSlider>(w, "sldLevel")->setValue(3);
+        setLanguage(Lang::Spanish);
+        w.ChangeLang();
+        EXPECT_EQ(list(w)->item(1)->text(), QStringLiteral("2ª mayor.")) << type;
+        EXPECT_FALSE(w.UserDefined()) << type;
+        EXPECT_EQ(levelLabel(w), QStringLiteral("Nivel predefinido: 3")) << type;
+    }
+}
+
 TEST_F(IntervalOptions, PerfectButtonChecksExactlyMajorsMinorsAndPerfects)
 {
     for (int type : {1, 2}) {

@@ -139,7 +139,13 @@ TEST_F(OptionsBase, SliderAppliesLevelsAndTheUsersChangesMakeThemUserDefined)
          true,
          "User defined level"},
         {"ApplyLevel 2", [&] { w.ApplyLevel(2); }, {"a", "b", "c"}, false, "Predefined level: 2"},
-        {"extra option", [&] { w.extra->click(); }, {"a", "b", "c"}, true, "User defined level"},
+        // As a change of language re-captions the list.
+        {"new caption",
+         [&] { w.list->item(0)->setText(QStringLiteral("A")); },
+         {"A", "b", "c"},
+         false,
+         "Predefined level: 2"},
+        {"extra option", [&] { w.extra->click(); }, {"A", "b", "c"}, true, "User defined level"},
     };
     for (const auto& s : steps) {
         s.act();

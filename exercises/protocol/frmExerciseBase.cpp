@@ -444,8 +444,21 @@ bool frmExerciseBase::previewKey(QObject* receiver, QKeyEvent* event)
         return true;
     }
     bool taken = false;
-    guarded([&] { taken = HandleKey(event); });
+    guarded([&] { taken = HandleKey(event) || pressDefault(event); });
     return taken;
+}
+
+bool frmExerciseBase::pressDefault(QKeyEvent* event)
+{
+    if (!m_cmdDone || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
+        return false;
+    // Only dialogs have default buttons: here Enter presses cmdDone, or the command button
+    // that has the focus.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* target = focused ? focused : m_cmdDone;
+    if (target->isEnabled())
+        target->click();
+    return true;
 }
 
 bool frmExerciseBase::eventFilter(QObject* watched, QEvent* event)

@@ -180,6 +180,7 @@ private:
     bool blocksInput(QEvent* event) const;
     // Every key once, at the first widget of the window that receives it.
     bool previewKey(QObject* receiver, QKeyEvent* event);
+    bool pressDefault(QKeyEvent* event);
     void nextAfter(int ms);
 
     IExerciseHost& m_host;

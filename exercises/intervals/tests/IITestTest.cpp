@@ -224,6 +224,24 @@ TEST_F(IITest, DoubleClickOnARowAnswers)
         << "the number row answers too";
 }
 
+TEST_F(IITest, EnterPressesDoneWhereverTheFocusIs)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        frmIITest& w = start();
+        const auto [n, q] = SelectionFor(w.Question().ID());
+        w.Select(n, q);
+        number(n)->setFocus();
+        QTest::keyClick(number(n), key);
+        expectCounters(1, 1, 0, "Enter on the number row");
+        w.Select(n == 0 ? 1 : 0, IdentificationAnswer::Augmented);
+        QTest::keyClick(&w, key);
+        EXPECT_EQ(w.Counters().Hits() + w.Counters().ErrorsInQuestion(), 2)
+            << "Enter on the window";
+        w.CloseExercise();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(IITest, TellingAfterAnErrorSoundPlaysTheIntervalThenAsksTheNext)
 {
     frmIITest& w = start(nullptr, true);

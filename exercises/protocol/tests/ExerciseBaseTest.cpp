@@ -263,6 +263,23 @@ TEST_F(ExerciseBase, KeysReachTheFamilyOnceWhereverTheFocusIs)
     EXPECT_EQ(w.seen, (QStringList{"a", "b", "c", "d", "1", "2", "3"}));
 }
 
+TEST_F(ExerciseBase, EnterPressesDoneOrTheFocusedCommandButton)
+{
+    FakeExercise& w = start();
+    int done = 0;
+    QObject::connect(button("cmdDone"), &QPushButton::clicked, [&] { ++done; });
+    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::keyClick(w.staff, Qt::Key_Enter);
+    QTest::keyClick(w.PlayBox(), Qt::Key_Return);
+    EXPECT_EQ(done, 3);
+    EXPECT_TRUE(w.keys.isEmpty());
+
+    button("cmdTell")->setFocus();
+    QTest::keyClick(button("cmdTell"), Qt::Key_Return);
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(w.told, 1) << "the focused button takes Enter";
+}
+
 TEST_F(ExerciseBase, EmptyStatusRestoresThePrompt)
 {
     FakeExercise& w = start();

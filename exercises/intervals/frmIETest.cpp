@@ -12,6 +12,7 @@
 #include "text/TextTable.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -58,6 +59,11 @@ frmIETest::frmIETest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmIEOpti
     disconnect(TellButton(), &QPushButton::clicked, this, nullptr);
     connect(TellButton(), &QPushButton::clicked, this, [this] { tellAnswer(); });
     connect(RepeatButton(), &QPushButton::clicked, this, [this] { repeatQuestion(); });
+    disconnect(CloseButton(), &QPushButton::clicked, this, nullptr);
+    connect(CloseButton(), &QPushButton::clicked, this, [this] {
+        countFinishedQuestion();
+        CloseExercise();
+    });
 }
 
 frmIETest::~frmIETest() = default;
@@ -218,6 +224,7 @@ void frmIETest::afterPause()
 void frmIETest::nextQuestion()
 {
     EditCounters().Settle();
+    m_questionFinished = false;
     if (m_timeUp) {
         EndTimedExercise();
         return;
@@ -280,8 +287,14 @@ bool frmIETest::acceptsInput() const
 
 void frmIETest::answerButton(int semitones)
 {
-    if (acceptsInput())
-        take(m_judge.Button(semitones));
+    if (!acceptsInput())
+        return;
+    const CIEJudge::Outcome outcome = m_judge.Button(semitones);
+    // A named interval is judged whole: unlike entered notes, it holds no key on the keyboard.
+    if (outcome == CIEJudge::Outcome::Right)
+        answerRight();
+    else if (outcome == CIEJudge::Outcome::Wrong)
+        answerWrong();
 }
 
 void frmIETest::kbNotifyNote(CNote& note)
@@ -331,6 +344,7 @@ void frmIETest::answerRight()
 {
     guarded([this] { drawStaff(true); });
     EditCounters().AddHit();
+    m_questionFinished = true;
     m_judge.setAnswerState(CIEJudge::kAcceptNothing);
     if (Keyboard())
         guarded([this] { Keyboard()->EndSequence(); });
@@ -370,6 +384,7 @@ void frmIETest::tellAnswer()
     setPauseButtonsEnabled(false);
     // A told question is not played again after an error sound it interrupts.
     m_errorFlag = false;
+    m_questionFinished = true;
     m_judge.setAnswerState(CIEJudge::kAcceptNothing);
     guarded([this] { drawStaff(true); });
     m_lblAnswer->setText(m_question.Name());
@@ -422,6 +437,21 @@ qint32 frmIETest::RepeatCount() const
 bool frmIETest::HandleKey(QKeyEvent* event)
 {
     return CStaffView::ForwardKey(m_keybNote, event);
+}
+
+void frmIETest::countFinishedQuestion()
+{
+    // A hit must never outnumber the questions when the window closes before the next one.
+    if (!Closed() && m_questionFinished) {
+        EditCounters().Settle();
+        m_questionFinished = false;
+    }
+}
+
+void frmIETest::closeEvent(QCloseEvent* event)
+{
+    countFinishedQuestion();
+    frmExerciseBase::closeEvent(event);
 }
 
 void frmIETest::Unloading()

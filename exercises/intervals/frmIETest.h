@@ -67,6 +67,8 @@ protected:
     bool HandleKey(QKeyEvent* event) override;
     void Unloading() override;
     bool RestorePromptOnEmptyStatus() const override { return false; }
+    // The frame's close box and the main window close here too.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildFamily();
@@ -88,6 +90,8 @@ private:
     // on-screen keyboard's notes are not taken meanwhile.
     void waitForEnd();
     void setPauseButtonsEnabled(bool enabled);
+    // A question answered right or told, closed before the next one starts, still counts.
+    void countFinishedQuestion();
     bool acceptsInput() const;
 
     int m_testType;
@@ -109,6 +113,8 @@ private:
     bool m_errorFlag = false;
     bool m_timeUp = false;
     bool m_waitingEnd = false;
+    // The current question was answered right or told, and waits to be counted.
+    bool m_questionFinished = false;
 
     CStaffView* m_picture1;
     QLabel* m_lblAnswer;

@@ -200,6 +200,7 @@ TEST_F(IETest, WithTheFirstNoteShownNothingIsTakenUntilTheSecondNoteSounds)
     clock.advance(options->Tempo());
     button(buttonFor(w.Question().Semitones()))->click();
     EXPECT_EQ(w.Counters().Hits(), 1);
+    EXPECT_FALSE(keyHeld(first()) || keyHeld(second())) << "a named interval holds no key";
     EXPECT_EQ(w.AnswerState(), CIEJudge::kAcceptNothing);
     EXPECT_FALSE(player->Playing()) << "a right answer stops the playback";
     // The question is counted when the next one starts; Close waits for it.
@@ -389,6 +390,36 @@ TEST_F(IETest, RepeatsAndToldAnswersAreCountedIntoTheScore)
         {4, QVariant::fromValue(qint16(1)), QVariantList{12, 22}, 0, 1, 6000, true, false});
     EXPECT_FALSE(level.isEmpty());
     EXPECT_EQ(score->Level(), level);
+}
+
+TEST_F(IETest, ClosingBeforeTheNextQuestionCountsOnlyAFinishedQuestion)
+{
+    const struct {
+        const char* what;
+        std::function<void()> answer;
+        qint32 questions, hits;
+    } cases[] = {
+        {"right, in the pause",
+         [this] { button(buttonFor(window->Question().Semitones()))->click(); }, 1, 1},
+        {"told, while it plays", [this] { button("cmdTell")->click(); }, 1, 0},
+        {"wrong, while the error sound plays",
+         [this] { button(wrongButtonFor(window->Question().Semitones()))->click(); }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        host.scores.clear();
+        start(4);
+        c.answer();
+        EXPECT_FALSE(button("cmdClose")->isEnabled() && c.questions > 0) << c.what;
+        // The frame's close box, which cmdClose being disabled does not hold back.
+        window->close();
+        ASSERT_EQ(host.scores.size(), c.questions > 0 ? 1u : 0u) << c.what;
+        if (c.questions > 0) {
+            EXPECT_EQ(host.scores[0]->Notes(), c.questions) << c.what;
+            EXPECT_EQ(host.scores[0]->Hits(), c.hits) << c.what;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        finishPlayback();
+    }
 }
 
 TEST_F(IETest, ScoreDescribesTheMelodicOptions)

@@ -85,10 +85,11 @@ void pressOrClose(QWidget* window, const QString& button)
 {
     if (!window)
         return;
-    if (auto* cmd = window->findChild<QAbstractButton*>(button))
+    auto* cmd = window->findChild<QAbstractButton*>(button);
+    if (cmd && cmd->isEnabled())
         cmd->click();
-    else
-        window->close();
+    else // as the close box does: it still works while the button waits for a pause to end
+        frameOf(window)->close();
 }
 
 QRect globalFrame(QWidget* frame)

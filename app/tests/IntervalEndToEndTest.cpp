@@ -439,6 +439,9 @@ TEST_F(IntervalEndToEnd, StartingAnotherExerciseScoresTheRunningOneBeforeItsOpti
     QPointer<frmExerciseBase> first = start(kHarmonic, shown);
     ASSERT_NE(first, nullptr);
     play(kHarmonic, *first, "RR");
+    // Told just now: its Close button waits for the answer to sound, the switch does not.
+    button(*first, "cmdTell")->click();
+    ASSERT_FALSE(button(*first, "cmdClose")->isEnabled());
     const int rowsBefore = score().Entries();
 
     int rowsWhenOptionsShow = -1;
@@ -453,7 +456,7 @@ TEST_F(IntervalEndToEnd, StartingAnotherExerciseScoresTheRunningOneBeforeItsOpti
     EXPECT_EQ(main().CurrentExercise(), second);
     const std::shared_ptr<CScore> sc = score().Scores()->Score(rowsBefore + 1);
     EXPECT_EQ(sc->TestType(), kHarmonic.type);
-    EXPECT_EQ(sc->Notes(), 2);
+    EXPECT_EQ(sc->Notes(), 3);
     EXPECT_EQ(sc->Hits(), 2);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
     // The second one is left running: the main window goes with it still open.

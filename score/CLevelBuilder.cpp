@@ -5,6 +5,7 @@
 #include "score/ScoreRounding.h"
 #include "text/TextTable.h"
 
+#include <QLocale>
 #include <QMetaType>
 
 namespace {
@@ -73,11 +74,13 @@ QString textOrEmpty(int id) {
     return id ? LoadText(id) : QString();
 }
 
-// The duration in seconds with one decimal, the last digit rounded as a display rounds it.
+// The duration in seconds with one decimal, the last digit rounded as a display rounds it,
+// with the locale's decimal point as the score window writes its numbers.
 QString oneDecimal(qint64 ms) {
     const bool negative = ms < 0;
     const qint64 tenths = ((negative ? -ms : ms) + 50) / 100;
-    QString s = QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
+    QString s =
+        QString::number(tenths / 10) + QLocale().decimalPoint() + QString::number(tenths % 10);
     return negative && tenths != 0 ? QLatin1Char('-') + s : s;
 }
 

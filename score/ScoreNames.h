@@ -2,9 +2,7 @@
 
 #include <QString>
 
-// Theory names the score descriptions need for bare identifiers. Chord, inversion and scale
-// names and the key list are read from the text table until CChord, CScale and the melody
-// generator's key list exist; then these should forward to them.
+// Theory names the score descriptions need for bare identifiers, as the theory classes give them.
 namespace ScoreNames {
 
 // The name of interval ID id as a new CInterval gives it: no compound suffix, -1 names

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 namespace {
 
 using L = QVariantList;
@@ -13,9 +15,14 @@ class Level : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        QLocale::setDefault(QLocale::c());
         SetLangSource([this] { return lang; });
     }
-    void TearDown() override { SetLangSource(nullptr); }
+    void TearDown() override
+    {
+        SetLangSource(nullptr);
+        QLocale::setDefault(QLocale::c());
+    }
 
     static QString level(const QVariantList& props)
     {
@@ -194,19 +201,26 @@ TEST_F(Level, NumberListsMayComeAsPlainIntLists)
                              "Accidentals: Sharps and flats\r\n"));
 }
 
-TEST_F(Level, DurationsShowOneDecimal)
+TEST_F(Level, DurationsShowOneDecimalWithTheLocalesDecimalPoint)
 {
     struct Case {
+        QLocale locale;
         int ms;
         const char* shown;
     };
-    const Case cases[] = {{1000, "1.0"}, {1500, "1.5"}, {50, "0.1"}, {12345, "12.3"}, {999, "1.0"}};
-    for (const Case& c : cases)
+    const QLocale spain(QLocale::Spanish, QLocale::Spain);
+    const Case cases[] = {{QLocale::c(), 1000, "1.0"}, {QLocale::c(), 1500, "1.5"},
+                          {QLocale::c(), 50, "0.1"},   {QLocale::c(), 12345, "12.3"},
+                          {QLocale::c(), 999, "1.0"},  {spain, 1500, "1,5"},
+                          {spain, 12345, "12,3"}};
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
         EXPECT_EQ(level({4, 1, L{1}, 0, 0, c.ms, true, false}),
                   QStringLiteral("Clef: Treble\r\nIntervals used: unison\r\nShow first note\r\n"
                                  "Note duration: ") +
-                      QLatin1String(c.shown) + QStringLiteral(" second(s)\r\n"))
+                      QString::fromUtf8(c.shown) + QStringLiteral(" second(s)\r\n"))
             << c.ms;
+    }
 }
 
 TEST_F(Level, TheoryNamesForBareIdentifiers)

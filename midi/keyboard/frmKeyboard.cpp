@@ -303,6 +303,8 @@ bool frmKeyboard::InitMIDI()
         } catch (const CError&) {
             // Thru is a convenience; playing and listening work without it.
         }
+        // The instrument choice above stored the settings while Thru was still off.
+        SaveMIDISettings();
     }
     return outOpened && inOpened;
 }

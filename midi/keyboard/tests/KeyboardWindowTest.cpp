@@ -246,6 +246,8 @@ TEST_F(KeyboardWindowTest, StoredSettingsSetTheControlsTheInstrumentAndThru)
         EXPECT_EQ(child<QComboBox>("cboProgram")->currentIndex(), c.listIndex);
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(platform->thruConnected(), c.thru);
+        // Choosing the instrument stores the settings; the stored wish must survive that.
+        EXPECT_EQ(profile->MIDI().MIDIThu(), c.thru);
     }
 }
 

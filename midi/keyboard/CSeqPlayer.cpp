@@ -161,9 +161,11 @@ void CSeqPlayer::PlayChordInContext(int label, int scaleType, const CChord* chor
         PlaySequence(std::make_shared<CSequence>(std::move(*context)), true, 1, -1);
         return;
     }
+    // An exercise that holds notes for its whole run keeps doing so afterwards.
+    const bool held = m_keyboard.HoldNotes();
     m_keyboard.setHoldNotes(true);
     PlayChord(chord);
-    m_keyboard.setHoldNotes(false);
+    m_keyboard.setHoldNotes(held);
 }
 
 bool CSeqPlayer::playBuilt(const std::function<std::shared_ptr<CSequence>()>& build)

@@ -531,6 +531,11 @@ TEST_F(SeqPlayerTest, AChordWithoutContextIsTheArpeggioAndBlockChord)
     clock.advance(5000);
     // Three notes of 500 ms, a 250 ms rest, the block chord for 1000 ms.
     EXPECT_EQ(receiver.log.back(), QStringLiteral("end at 2750 after 12"));
+
+    kbd.setHoldNotes(true);
+    player.PlayChordInContext(1000, 1, &onD);
+    EXPECT_TRUE(kbd.HoldNotes()) << "an exercise's choice stays";
+    player.EndSequence();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "score/frmScore.h"
 #include "store/AppPaths.h"
 #include "store/WinPosWidget.h"
+#include "text/CScreenPointer.h"
 #include "text/TextTable.h"
 #include "text/frmError.h"
 
@@ -148,7 +149,7 @@ bool CStartup::Main()
     if (m_score)
         guarded([this] { m_score->Update(); });
     if (m_keyboard)
-        m_keyboard->setFocus();
+        focusKeyboard();
     endWaitPointer();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
     if (m_wizardRan && m_hooks.ShowWelcome)
@@ -176,8 +177,10 @@ bool CStartup::readSettings()
     // The message is the only text shown before a language is known: it is in English.
     state.PrgOpts().setLang(Lang::English);
     const QString message = LoadText(kConfigUnreadableText) + QStringLiteral(": ") + sys.PFile();
-    if (m_hooks.ShowSystemMessage)
+    if (m_hooks.ShowSystemMessage) {
+        const CScreenPointer pointer;
         guarded([&] { m_hooks.ShowSystemMessage(message); });
+    }
     state.PrgOpts().setLang(Lang::NotConfigured);
     return !sys.Secure();
 }
@@ -197,8 +200,11 @@ bool CStartup::configure()
     RunState().SysSettings().setPFile(AppPaths::DefaultOptionsFile());
     m_wizardRan = true;
     bool cancel = true;
-    if (m_hooks.RunWizard)
+    if (m_hooks.RunWizard) {
+        // The user works in the wizard: the busy pointer comes back once it unloads.
+        const CScreenPointer pointer;
         guarded([&] { cancel = m_hooks.RunWizard(RunState()); });
+    }
     return !cancel;
 }
 
@@ -364,6 +370,14 @@ void CStartup::saveProfile()
         if (m_hooks.ReportSaveError)
             guarded([&] { m_hooks.ReportSaveError(error, RunState().UserProfileFile()); });
     }
+}
+
+// The keyboard's frame becomes the active child too, so typed keys reach it at once.
+void CStartup::focusKeyboard()
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(PlaceFrame(m_keyboard)))
+        m_main->mdiArea()->setActiveSubWindow(frame);
+    m_keyboard->setFocus();
 }
 
 void CStartup::endWaitPointer()

@@ -83,6 +83,7 @@ private:
     void applyStoredPlaces();
     void saveProfile();
     void savePrgOpts();
+    void focusKeyboard();
     void endWaitPointer();
 
     Hooks m_hooks;

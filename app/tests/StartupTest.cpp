@@ -10,6 +10,8 @@
 #include "score/frmScore.h"
 #include "store/WinPosWidget.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,7 +37,16 @@ struct Script {
     bool mainWindowDuringWizard = false;
     bool mainShownAtWelcome = false;
     QStringList failedSaves;
+    // The pointer over each box; none while no override is in force.
+    std::optional<Qt::CursorShape> pointerAtWizard;
+    std::optional<Qt::CursorShape> pointerAtMessage;
 };
+
+std::optional<Qt::CursorShape> pointerNow()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? std::optional(cursor->shape()) : std::nullopt;
+}
 
 class Startup : public StartupFixture {
 protected:
@@ -47,12 +58,14 @@ protected:
             script.log << QStringLiteral("wizard");
             script.pFileDuringWizard = state.SysSettings().PFile();
             script.mainWindowDuringWizard = startup->MainWindow() != nullptr;
+            script.pointerAtWizard = pointerNow();
             if (!script.wizardCancels)
                 state.PrgOpts().setLang(script.wizardLang);
             return script.wizardCancels;
         };
         h.ShowSystemMessage = [&script](const QString& message) {
             script.log << QStringLiteral("message");
+            script.pointerAtMessage = pointerNow();
             script.messages << message;
         };
         h.ShowWelcome = [&script](QWidget* owner) {
@@ -142,11 +155,14 @@ TEST_F(Startup, DecidesOnTheWizardFromTheFilesTheKeysAndTheLocks)
         if (c.message) {
             EXPECT_EQ(script.messages.value(0),
                       QStringLiteral("Unable to read configuration file: ") + named);
+            EXPECT_EQ(script.pointerAtMessage, Qt::ArrowCursor);
         }
         if (c.wizard) {
             EXPECT_FALSE(script.mainWindowDuringWizard);
+            EXPECT_EQ(script.pointerAtWizard, Qt::ArrowCursor);
             EXPECT_EQ(script.pFileDuringWizard, AppPaths::DefaultOptionsFile());
         }
+        EXPECT_EQ(pointerNow(), std::nullopt) << "the busy pointer ends with the start-up";
         EXPECT_EQ(startup->WizardRan(), c.wizard);
         EXPECT_EQ(startup->MainWindow() != nullptr, c.runs);
         if (c.runs) {
@@ -220,6 +236,9 @@ TEST_F(Startup, ANewUserGetsTheDefaultArrangementAndOpenDevices)
     ASSERT_NE(startup->KeyboardWindow()->MIDI(), nullptr);
     EXPECT_TRUE(startup->KeyboardWindow()->MIDI()->MIDIOut());
     EXPECT_TRUE(midi->inputOpen());
+    // The keyboard window has the focus, in the active child frame.
+    EXPECT_EQ(main->focusWidget(), startup->KeyboardWindow());
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), keyboard);
     // The splash is gone once the main window shows.
     EXPECT_EQ(main->findChild<frmStart*>(), nullptr);
 }

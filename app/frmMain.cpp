@@ -92,6 +92,25 @@ void pressOrClose(QWidget* window, const QString& button)
         frameOf(window)->close();
 }
 
+// The key a typed character stands for: control characters as their keys (Enter must still
+// press a default button), letters as their capital.
+int keyOfCharacter(QChar character)
+{
+    switch (character.unicode()) {
+    case u'\r':
+    case u'\n':
+        return Qt::Key_Return;
+    case u'\b':
+        return Qt::Key_Backspace;
+    case u'\t':
+        return Qt::Key_Tab;
+    case 0x1b:
+        return Qt::Key_Escape;
+    default:
+        return character.toUpper().unicode();
+    }
+}
+
 QRect globalFrame(QWidget* frame)
 {
     QRect rect = frame->frameGeometry();
@@ -459,14 +478,18 @@ void frmMain::showNavigator()
 
 void frmMain::closeRunning()
 {
-    guarded([this] { pressOrClose(m_exercise, QStringLiteral("cmdClose")); });
+    // A tool registers as the running exercise too, but closes through its own button.
+    if (m_exercise != m_tool)
+        guarded([this] { pressOrClose(m_exercise, QStringLiteral("cmdClose")); });
     guarded([this] { pressOrClose(m_tool, QStringLiteral("cmdExit")); });
 }
 
 void frmMain::Action(int testType, bool fromNavigator)
 {
-    m_fromNavigator = fromNavigator;
+    // The exercise closed here must not bring the navigator back, and the flag is the new one's.
+    m_fromNavigator = false;
     closeRunning();
+    m_fromNavigator = fromNavigator;
     const CatalogueEntry* entry = CatalogueEntryOf(testType);
     const ExerciseFactory factory = ExerciseRegistry().Factory(testType);
     if (!entry || !factory)
@@ -474,6 +497,9 @@ void frmMain::Action(int testType, bool fromNavigator)
     const ExerciseStart start{testType, WindowTypeArgument(testType), entry, fromNavigator};
     try {
         factory(start);
+        // A window shown takes the activation, so a navigator it was chosen in goes away.
+        if (m_exercise)
+            m_exercise->activateWindow();
     } catch (const CError& error) {
         ShowErr(error, kExerciseFailedText, objectName(), QStringLiteral("DoTest"));
         FocusMainWindow();
@@ -481,6 +507,9 @@ void frmMain::Action(int testType, bool fromNavigator)
         ShowErr(kExerciseFailedText, objectName(), QStringLiteral("DoTest"));
         FocusMainWindow();
     }
+    // A start that was cancelled or failed leaves no flag for a later tool's end to act on.
+    if (!TestRunning())
+        m_fromNavigator = false;
     UIChange();
 }
 
@@ -544,8 +573,10 @@ void frmMain::SendKey2Test(const QString& text)
 {
     if (text.isEmpty())
         return;
-    const int key = text.at(0).toUpper().unicode();
-    for (QWidget* target : {m_exercise.data(), m_tool.data()}) {
+    const int key = keyOfCharacter(text.at(0));
+    // A tool is also the running exercise: it gets the key once.
+    QWidget* tool = m_tool != m_exercise ? m_tool.data() : nullptr;
+    for (QWidget* target : {m_exercise.data(), tool}) {
         if (!target)
             continue;
         target->activateWindow();

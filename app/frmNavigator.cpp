@@ -172,7 +172,11 @@ bool frmNavigator::handleKey(QKeyEvent* event)
         return true;
     }
     const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
+    // Enter and Backspace are typed characters too; Tab and the arrows still move in here.
+    const bool typed =
+        !text.isEmpty() && (text.at(0).isPrint() || event->key() == Qt::Key_Return ||
+                            event->key() == Qt::Key_Enter || event->key() == Qt::Key_Backspace);
+    if (!typed)
         return false;
     emit keyTyped(text);
     return true;

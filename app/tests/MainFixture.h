@@ -12,11 +12,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <memory>
+
+// Records the key presses that reach a window: their characters and their key codes.
+class KeyRecorder : public QObject {
+public:
+    QString typed;
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            typed += static_cast<QKeyEvent*>(event)->text();
+            keys << static_cast<QKeyEvent*>(event)->key();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // A main window in a known language and profile, with the web opener and every registry
 // under the test's control.

@@ -301,6 +301,78 @@ TEST_F(MainWindow, StartingAnotherExerciseOrAToolClosesTheRunningOneFirst)
     EXPECT_TRUE(main->TestRunning());
 }
 
+TEST_F(MainWindow, SendKey2TestPressesTheTypedCharacterInTheRunningExercise)
+{
+    main->show();
+    QWidget* exercise = startFakeExercise(QStringLiteral("frmIITest"), nullptr);
+    KeyRecorder recorder;
+    exercise->installEventFilter(&recorder);
+    const struct {
+        const char* text;
+        int key;
+    } cases[] = {{"m", Qt::Key_M},          {"M", Qt::Key_M},       {"3", Qt::Key_3},
+                 {"#", Qt::Key_NumberSign}, {"\r", Qt::Key_Return}, {"\b", Qt::Key_Backspace}};
+    for (const auto& c : cases) {
+        recorder.keys.clear();
+        main->SendKey2Test(QLatin1String(c.text));
+        EXPECT_EQ(recorder.keys, QList<int>{c.key}) << c.text;
+    }
+    EXPECT_EQ(recorder.typed, QStringLiteral("mM3#\r\b"));
+}
+
+// Records a window closed through its close box, which a running tool must not see.
+class CloseRecorder : public QObject {
+public:
+    explicit CloseRecorder(QStringList& log) : m_log(log) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            m_log << QStringLiteral("close box");
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QStringList& m_log;
+};
+
+TEST_F(MainWindow, AToolRunningAsTheExerciseTakesKeysOnceAndClosesThroughCmdExit)
+{
+    main->show();
+    QStringList log;
+    KeyRecorder keys;
+    CloseRecorder closes(log);
+    // Tools register with the main window as exercises do.
+    RegisterTool(ToolKind::Interval, [&](QWidget* parent) {
+        auto* tool = new QWidget;
+        tool->setObjectName(QStringLiteral("frmICTool"));
+        auto* exit = new QPushButton(tool);
+        exit->setObjectName(QStringLiteral("cmdExit"));
+        QObject::connect(exit, &QPushButton::clicked, tool, [&log, this, tool] {
+            log << QStringLiteral("exit");
+            main->NotifyEndTest();
+            tool->parentWidget()->hide();
+        });
+        tool->installEventFilter(&keys);
+        tool->installEventFilter(&closes);
+        static_cast<QMdiArea*>(parent)->addSubWindow(tool);
+        main->NotifyStartTest(tool);
+        return tool;
+    });
+    entry("mnuIntervalsItemSM1_1")->trigger();
+    ASSERT_NE(main->CurrentTool(), nullptr);
+    ASSERT_EQ(main->CurrentTool(), main->CurrentExercise());
+    main->SendKey2Test(QStringLiteral("x"));
+    EXPECT_EQ(keys.typed, QStringLiteral("x"));
+
+    RegisterExercise(TestTypes::IntervalIdentification,
+                     [&](const ExerciseStart&) { log << QStringLiteral("start 2"); });
+    entry("mnuIntervalsItem_4")->trigger();
+    EXPECT_EQ(log, (QStringList{"exit", "start 2"}));
+    EXPECT_FALSE(main->TestRunning());
+}
+
 TEST_F(MainWindow, AFailingStarterIsReportedWithTheExerciseText)
 {
     RegisterExercise(TestTypes::IntervalConstruction,

@@ -12,20 +12,6 @@ namespace {
 
 using Navigator = MainFixture;
 
-// Records the characters typed at a window.
-class KeyRecorder : public QObject {
-public:
-    QString typed;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-            typed += static_cast<QKeyEvent*>(event)->text();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& text, int type)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -134,6 +120,57 @@ TEST_F(Navigator, DropsDownUnderTheToolbarAndComesBackAfterItsExercise)
     EXPECT_FALSE(nav->isVisible());
 }
 
+TEST_F(Navigator, GoesAwayWhenTheExerciseChosenInItOpens)
+{
+    main->show();
+    RegisterExercise(TestTypes::MelodicIntervalEarTraining, [this](const ExerciseStart&) {
+        startFakeExercise(QStringLiteral("frmIETest"), nullptr);
+    });
+    frmNavigator* nav = main->Navigator();
+    nav->show();
+    nav->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(nav->isActiveWindow());
+    QTreeWidget* intervals = nav->twIndex(0);
+    clickNode(intervals, findNode(intervals, QStringLiteral("Melodic Intervals"), 3));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main->TestRunning());
+    EXPECT_TRUE(main->isActiveWindow());
+    EXPECT_FALSE(nav->isVisible());
+}
+
+TEST_F(Navigator, ComesBackAfterTheExerciseThatReplacedAnotherFromIt)
+{
+    main->show();
+    frmNavigator* nav = main->Navigator();
+    QList<bool> shownAtStart;
+    RegisterExercise(TestTypes::MelodicIntervalEarTraining, [&](const ExerciseStart&) {
+        shownAtStart << nav->isVisible();
+        startFakeExercise(QStringLiteral("frmIETest"), nullptr);
+    });
+    // However the next one starts, the one it closes does not drop the navigator down.
+    for (bool fromNavigator : {true, true, false, true})
+        main->Action(TestTypes::MelodicIntervalEarTraining, fromNavigator);
+    EXPECT_EQ(shownAtStart, (QList<bool>{false, false, false, false}));
+    // The last one came from the navigator: its end brings it back.
+    main->NotifyEndTest();
+    EXPECT_TRUE(nav->isVisible());
+
+    // A start cancelled in its options leaves nothing for the end of a later tool.
+    nav->hide();
+    RegisterExercise(TestTypes::HarmonicIntervalEarTraining, [](const ExerciseStart&) {});
+    main->Action(TestTypes::HarmonicIntervalEarTraining, true);
+    RegisterTool(ToolKind::Interval, [this](QWidget*) {
+        auto* tool = new QWidget;
+        main->NotifyStartTest(tool);
+        return tool;
+    });
+    main->Menus()->Entry(QStringLiteral("mnuIntervalsItemSM1_1"))->trigger();
+    ASSERT_TRUE(main->TestRunning());
+    main->NotifyEndTest();
+    EXPECT_FALSE(nav->isVisible());
+}
+
 TEST_F(Navigator, HidesOnEscapeCloseOrLostActivationAndPassesOtherKeysOn)
 {
     main->show();
@@ -143,13 +180,17 @@ TEST_F(Navigator, HidesOnEscapeCloseOrLostActivationAndPassesOtherKeysOn)
     frmNavigator* nav = main->Navigator();
 
     nav->show();
-    QTest::keyClick(nav->twIndex(1), Qt::Key_M);
-    QTest::keyClick(nav->twIndex(2), Qt::Key_3);
-    EXPECT_EQ(recorder.typed, QStringLiteral("m3"));
+    // Typed characters go on, Enter and Backspace included; moving keys stay here.
+    for (Qt::Key key : {Qt::Key_M, Qt::Key_3, Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace})
+        QTest::keyClick(nav->twIndex(1), key);
+    QTest::keyClick(nav->twIndex(2), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(recorder.typed, QStringLiteral("m3\r\b\r"));
+    EXPECT_EQ(recorder.keys, (QList<int>{Qt::Key_M, Qt::Key_3, Qt::Key_Return, Qt::Key_Backspace,
+                                         Qt::Key_Return}));
     EXPECT_TRUE(nav->isVisible());
     QTest::keyClick(nav->twIndex(1), Qt::Key_Escape);
     EXPECT_FALSE(nav->isVisible());
-    EXPECT_EQ(recorder.typed, QStringLiteral("m3"));
+    EXPECT_EQ(recorder.keys.size(), 5);
 
     nav->show();
     QTest::mouseClick(nav->lblClose(), Qt::LeftButton);

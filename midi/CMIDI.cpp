@@ -22,6 +22,8 @@ CMIDI::~CMIDI()
     try {
         setMIDIThru(false);
     } catch (const CError&) {
+        // The devices still close: the platform drops a thru link with either of its ends.
+        m_midiThru = false;
     }
     try {
         CloseMIDIOut();
@@ -215,7 +217,9 @@ void CMIDI::callback(MidiHandle, quint32 kind, quintptr, quint32 param1, quint32
         return;
     const quint32 status = param1 & 0xFFu;
     const quint32 velocity = (param1 >> 16) & 0xFFu;
-    if (status < 0x90u || status > 0x9Fu || velocity == 0)
+    const quint32 key = (param1 >> 8) & 0xFFu;
+    // Key 0 reads as an empty slot and would halt the reader until the ring wrapped round.
+    if (status < 0x90u || status > 0x9Fu || velocity == 0 || key == 0)
         return;
-    buffer.Put(static_cast<qint32>((param1 >> 8) & 0xFFu));
+    buffer.Put(static_cast<qint32>(key));
 }

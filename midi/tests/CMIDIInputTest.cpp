@@ -80,6 +80,15 @@ TEST(CMIDIInputTest, ClearBufDropsEverythingReceivedBefore)
     EXPECT_EQ(drain(input), (std::vector<qint32>{72, 73}));
 }
 
+TEST(CMIDIInputTest, KeyZeroIsDroppedAndLaterNotesStillArrive)
+{
+    CMIDIInput input;
+    input.ClearBuf();
+    play(0, 1);
+    play(60, 2);
+    EXPECT_EQ(drain(input), (std::vector<qint32>{60, 61}));
+}
+
 TEST(CMIDIInputTest, NotesFromAnotherThreadAreAllReadAfterItFinishes)
 {
     CMIDIInput input;

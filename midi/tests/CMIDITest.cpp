@@ -339,12 +339,26 @@ TEST_F(CMIDITest, ThruForwardsPlayedNotesToTheOutputUntilSwitchedOff)
 
 TEST_F(CMIDITest, DestroyingSwitchesThruOffThenClosesOutputThenInput)
 {
-    auto midi = openBoth();
-    midi->setMIDIThru(true);
-    const qsizetype start = platform->calls().size();
-    midi.reset();
-    const QStringList expected{"disconnect", "outClose", "inStop", "inClose"};
-    EXPECT_EQ(platform->calls().mid(start), expected);
+    struct Case {
+        bool disconnectFails;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {false, {"disconnect", "outClose", "inStop", "inClose"}},
+        {true, {"outClose", "inStop", "inClose"}},
+    };
+    for (const Case& c : cases) {
+        platform->clearFailures();
+        auto midi = openBoth();
+        midi->setMIDIThru(true);
+        if (c.disconnectFails)
+            platform->failWith(MidiOp::Disconnect, 5);
+        const qsizetype start = platform->calls().size();
+        midi.reset();
+        EXPECT_EQ(platform->calls().mid(start), c.calls) << c.disconnectFails;
+        EXPECT_EQ(platform->openOutputs(), 0) << c.disconnectFails;
+        EXPECT_FALSE(platform->inputOpen()) << c.disconnectFails;
+    }
 }
 
 TEST_F(CMIDITest, OpeningAnotherOutputClosesTheFirst)

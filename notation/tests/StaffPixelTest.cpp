@@ -1,6 +1,7 @@
 #include "notation/CNotation.h"
 #include "notation/CStaffPainter.h"
 #include "notation/CStaffView.h"
+#include "theory/CScale.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,41 @@ TEST(StaffPixels, KeySignaturesInkEverySignAndReturnTheNextX)
         }
         const QRect ink = inkBox(image, image.rect());
         EXPECT_EQ(ink | all, all) << c.clef;
+    }
+}
+
+TEST(StaffPixels, AScalesKeySignatureLandsOnItsNotes)
+{
+    constexpr int C = 0, D = 1, E = 2, F = 3, A = 5, B = 6;
+    struct Case {
+        int clef, tonic, accidental, sign;
+        QList<std::pair<int, int>> notes; // letter, octave of each sign in order
+    };
+    // E flat major and D major, taken from the theory classes as the windows do.
+    const Case cases[] = {
+        {Clef::Alto, E, -1, -1, {{B, 4}, {E, 5}, {A, 4}}},
+        {Clef::Treble, D, 0, 1, {{F, 6}, {C, 6}}},
+        {Clef::Tenor, C, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clef);
+        CScale scale;
+        ASSERT_TRUE(scale.Value(1, c.tonic, c.accidental, 5));
+        QImage image = paper();
+        CNotation notation;
+        notation.InitNotation(&image, 22, nullptr, nullptr, c.clef);
+        EXPECT_EQ(notation.DrawKeySignature(scale, 60), 60 + 11 * c.notes.size());
+        QRect all;
+        for (int i = 0; i < c.notes.size(); ++i) {
+            const int step = *notation.Geometry().Step(c.notes[i].first, c.notes[i].second);
+            const int rise = c.sign == 1 ? 7 : 12;
+            const QRect box(QPoint(49 + 11 * i, notation.Geometry().ReferenceY(step) - rise),
+                            CStaffGeometry::AccidentalSize(c.sign));
+            EXPECT_FALSE(inkBox(image, box).isNull()) << i;
+            all |= box.adjusted(-1, -1, 1, 1);
+        }
+        const QRect ink = inkBox(image, image.rect());
+        EXPECT_EQ(ink | all, all);
     }
 }
 

@@ -94,6 +94,8 @@ frmInitWiz::frmInitWiz(CRunState& state, QWidget* parent)
 
 frmInitWiz::~frmInitWiz()
 {
+    // Start-up goes on busy once the wizard unloads; it restores the pointer later.
+    QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
     m_timer->stop();
     guarded([this] { closeOut(); });
     guarded([this] { closeIn(); });
@@ -230,6 +232,7 @@ void frmInitWiz::fillInDevs()
     font.setBold(false);
     m_lblIn->setFont(font);
     m_lblIn->setText(LoadText(names.isEmpty() ? kInNoneText : kInFoundText));
+    m_Image1->hide();
     fillList(m_lwInDevs, names, m_state.SysSettings().indev());
 }
 
@@ -272,6 +275,8 @@ void frmInitWiz::closeOut()
 
 void frmInitWiz::closeIn()
 {
+    // The poll belongs to the input test: left running, its tick would end an output test.
+    m_timer->stop();
     if (m_midi->MIDIIn())
         m_midi->CloseMIDIIn();
 }
@@ -282,6 +287,8 @@ void frmInitWiz::cmdNext_Click()
     case kLanguagePage: {
         m_state.PrgOpts().setLang(m_optLang[0]->isChecked() ? qint16(0) : qint16(1000));
         m_langChosen = true;
+        // Reports from the device tests carry the program title, known now that the language is.
+        guarded([] { LoadAppTitle(); });
         applyCaptions();
         m_state.SysSettings().setPFile(m_pFile);
         SaveSysFile(m_state);

@@ -5,9 +5,11 @@
 
 #include <functional>
 
-// The maker's site: every web page is a path on this host.
-inline constexpr char kWebHost[] = "https://www.aurilo.example";
-inline constexpr char kMakerMail[] = "aurilo@aurilo.example";
+// The maker's host, a placeholder until the real site exists; the site and the mail use it.
+#define AURILO_MAKER_HOST "aurilo.example"
+// The maker's site: every web page is a path on this address.
+inline constexpr char kWebHost[] = "https://www." AURILO_MAKER_HOST;
+inline constexpr char kMakerMail[] = "aurilo@" AURILO_MAKER_HOST;
 
 // Results of opening an address, as the desktop reports them: above kOpenedAbove is success.
 inline constexpr int kOpenedAbove = 32;

@@ -7,6 +7,7 @@
 #include "text/frmYesNoBox.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -288,17 +289,23 @@ TEST_F(InitWiz, DeviceFailuresAreReportedWithTheirOwnText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
+        // On a first run the program title is not loaded before the wizard.
+        SetLangSource([] { return -100000; });
+        LoadAppTitle();
+        RunState().InstallLangSource();
         midi->clearFailures();
         midi->failWith(c.op, c.code);
         open();
         toPage(c.page);
-        QString shownText;
+        QString shownText, caption;
         ModalDriver<frmError> report([&](frmError* box) {
             shownText = box->findChild<QLabel*>(QStringLiteral("lblErr"))->text();
+            caption = box->windowTitle();
             box->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         });
         button(c.test)->click();
         EXPECT_EQ(shownText, QString::fromUtf8(c.text));
+        EXPECT_EQ(caption, QStringLiteral("aurilo"));
         EXPECT_TRUE(button("cmdNext")->isEnabled());
         EXPECT_EQ(clock.activeTimers(), 0);
     }
@@ -333,9 +340,65 @@ TEST_F(InitWiz, TheInputTestShowsTheIconAtTheFirstPollAfterANote)
     EXPECT_TRUE(shown("Image1"));
     EXPECT_EQ(clock.activeTimers(), 0);
 
+    // Coming back to the page starts over: the icon waits for the next test.
+    button("cmdBack")->click();
+    button("cmdNext")->click();
+    EXPECT_FALSE(shown("Image1"));
+    EXPECT_EQ(label("lblIn"), RawText(1669));
+    EXPECT_FALSE(control<QLabel>("lblIn")->font().bold());
+
     button("cmdNext")->click();
     EXPECT_FALSE(midi->inputOpen());
     EXPECT_EQ(RunState().SysSettings().indev(), QStringLiteral("Keys In"));
+}
+
+TEST_F(InitWiz, AnInputTestLeftRunningDoesNotCutShortTheOutputTest)
+{
+    open();
+    toPage(frmInitWiz::kInputPage);
+    button("cmdTestIn")->click();
+    button("cmdBack")->click();
+    EXPECT_FALSE(midi->inputOpen());
+    EXPECT_EQ(clock.activeTimers(), 0);
+
+    midi->clearMessages();
+    std::size_t sentWhileAsked = 0;
+    bool buttonsStillDisabled = false;
+    ModalDriver<frmYesNoBox> ask([&](frmYesNoBox* box) {
+        clock.advance(frmInitWiz::kPollMs);
+        sentWhileAsked = midi->messages().size();
+        buttonsStillDisabled = !button("cmdNext")->isEnabled();
+        box->findChild<QPushButton*>(QStringLiteral("cmdYes"))->click();
+    });
+    button("cmdTestOut")->click();
+    ASSERT_TRUE(ask.ran());
+    EXPECT_EQ(sentWhileAsked, 2u);
+    EXPECT_TRUE(buttonsStillDisabled);
+    EXPECT_EQ(midi->messages().size(), 3u);
+    EXPECT_EQ(midi->openOutputs(), 0);
+}
+
+TEST_F(InitWiz, ShowsTheNormalPointerAndLeavesTheWaitPointerWhenItUnloads)
+{
+    const struct {
+        const char* when;
+        std::vector<Qt::CursorShape> before;
+    } cases[] = {
+        {"busy", {Qt::WaitCursor}},
+        {"start-up already showing the normal pointer", {Qt::WaitCursor, Qt::ArrowCursor}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        for (Qt::CursorShape shape : c.before)
+            QGuiApplication::setOverrideCursor(shape);
+        open();
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+        wizard.reset();
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 } // namespace

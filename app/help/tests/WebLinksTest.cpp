@@ -83,6 +83,15 @@ TEST_F(WebLinksTest, EveryPageHasItsAddressInEachLanguage)
     }
 }
 
+TEST_F(WebLinksTest, TheSiteAndTheMailLiveOnTheOneMakerHost)
+{
+    const QString host = QStringLiteral(AURILO_MAKER_HOST);
+    for (int page : {0, 5, 8})
+        for (int l : {Lang::English, Lang::Spanish})
+            EXPECT_EQ(QUrl(WebAddress(page, l)).host(), QStringLiteral("www.") + host) << page;
+    EXPECT_EQ(QUrl(WebAddress(9, Lang::English)).path(), QStringLiteral("aurilo@") + host);
+}
+
 TEST_F(WebLinksTest, OpensThePageOfTheCurrentLanguageWithoutAReportOnSuccess)
 {
     struct Case {

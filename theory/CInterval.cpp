@@ -106,7 +106,8 @@ int CInterval::ID() const
         while (m1 - m2 > 13)
             m2 += 12;
     } else {
-        steps = m_note1->Octave() >= m_note2->Octave() ? l1 - l2 : l2 - l1;
+        // Same pitch: count letters with their octaves so E sharp-F reads like F-E sharp.
+        steps = std::abs((7 * m_note2->Octave() + l2) - (7 * m_note1->Octave() + l1));
     }
     const int c = std::abs(m2 - m1);
     if (steps == 0 && c > 1)

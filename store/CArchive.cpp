@@ -159,7 +159,11 @@ void CArchive::writeInteger(quint32 bits, int size, const char* what) {
 }
 
 void CArchive::writeHeader(const QString& identifier, qint16 version) {
-    setArcString(identifier.left(kIdentifierLength).leftJustified(kIdentifierLength, u' '));
+    // Cut and padded as stored bytes, so the field is 12 bytes whatever characters it holds.
+    const QByteArray field = Windows1252::fromUnicode(identifier)
+                                 .left(kIdentifierLength)
+                                 .leftJustified(kIdentifierLength, ' ');
+    setArcString(Windows1252::toUnicode(field));
     setArcInt(version);
 }
 

@@ -129,14 +129,33 @@ TEST_F(SafeSaveTest, AnUnwritableFolderCannotBeOpenedAndKeepsTheOldFile) {
 
 TEST_F(SafeSaveTest, PathsThatCannotHoldAFileFailToOpen) {
     writeFile(m_dir.filePath(QStringLiteral("plain")), "x");
+    QDir(m_dir.path()).mkdir(QStringLiteral("folder"));
     const QString names[] = {m_dir.filePath(QStringLiteral("missing/f.s")),
-                             m_dir.filePath(QStringLiteral("plain/f.s")), QString()};
+                             m_dir.filePath(QStringLiteral("plain/f.s")),
+                             m_dir.filePath(QStringLiteral("folder")), QString()};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const auto error = errorOf([&] { CArchive().Serialize(name, "NEW", 1, {}); });
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->number(), CArchive::kErrOpen);
     }
+}
+
+TEST_F(SafeSaveTest, AFileThatCannotBeReadFailsToOpenWithoutCallingTheOwner) {
+    QFile::setPermissions(target(), QFile::WriteOwner);
+    ReadOnlyFolder unprivileged(m_dir.path());
+    if (QFile(target()).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this system lets the test read a file without read permission";
+    bool called = false;
+    CArchive arc;
+    const auto error = errorOf(
+        [&] { arc.Deserialize(target(), "OLD", 1, [&](CArchive&) { called = true; }); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number(), CArchive::kErrOpen);
+    EXPECT_EQ(error->source(), QStringLiteral("CArchive"));
+    EXPECT_FALSE(error->description().isEmpty());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(arc.Filename(), target());
 }
 
 TEST_F(SafeSaveTest, ASuccessfulSaveReplacesTheWholeFileEvenWhenShorter) {

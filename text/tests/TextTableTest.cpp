@@ -101,6 +101,28 @@ TEST_F(TextTableTest, SwitchingTheLanguageChangesEveryLoadedText)
     EXPECT_EQ(LoadText(1034), QStringLiteral("Cerrar"));
 }
 
+TEST_F(TextTableTest, TextsKeepTheirBlanksBreaksAndAccentsThroughTheBuild)
+{
+    const struct {
+        int id;
+        int lang;
+        const char* text;
+    } cases[] = {
+        {1017, Lang::English, "aurilo"},
+        {1102, Lang::English, " of "},
+        {1102, Lang::Spanish, " de "},
+        {1618, Lang::English, "Major keys\r\nw/accidentals"},
+        {1684, Lang::English, "Did you heard a sound?"},
+        {1660, Lang::Spanish, "No se puede leer el archivo de configuración"},
+        {1419, Lang::Spanish, "¿Desea borrar la puntuación seleccionada?"},
+    };
+    for (const auto& c : cases) {
+        lang = c.lang;
+        EXPECT_EQ(LoadText(c.id), QString::fromUtf8(c.text)) << c.id << " + " << c.lang;
+    }
+    EXPECT_TRUE(reports.isEmpty());
+}
+
 TEST_F(TextTableTest, CurrentLangIsAskedAtEveryCall)
 {
     EXPECT_EQ(CurrentLang(), Lang::English);
@@ -112,12 +134,18 @@ TEST_F(TextTableTest, CurrentLangIsAskedAtEveryCall)
 
 TEST_F(TextTableTest, AMissingIdReportsTheRequestedNumberAndGivesAnEmptyText)
 {
-    for (int l : {Lang::English, Lang::Spanish}) {
-        lang = l;
+    // Unconfigured, 1010 looks up the empty 1009 and still names 1010.
+    const struct {
+        int lang;
+        int id;
+    } cases[] = {{Lang::English, 1009}, {Lang::Spanish, 1009}, {Lang::NotConfigured, 1010}};
+    for (const auto& c : cases) {
+        lang = c.lang;
         reports.clear();
-        EXPECT_EQ(LoadText(1009), QString());
+        EXPECT_EQ(LoadText(c.id), QString());
         ASSERT_EQ(reports.size(), 1);
-        EXPECT_EQ(reports[0], QStringLiteral("Error accessing program string resources. ID: 1009"));
+        EXPECT_EQ(reports[0], QStringLiteral("Error accessing program string resources. ID: ") +
+                                  QString::number(c.id));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/CTimeSource.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -12,12 +13,11 @@ qint32 roundHalfEven(double seconds)
     return qint32(std::nearbyint(seconds));
 }
 
-double clockSeconds()
+std::optional<double> clockSeconds()
 {
     const QDateTime now = CTimeSource::current().now();
-    // A clock that cannot be read counts as midnight.
     if (!now.isValid())
-        return 0;
+        return std::nullopt;
     return now.time().msecsSinceStartOfDay() / 1000.0;
 }
 
@@ -25,12 +25,15 @@ double clockSeconds()
 
 qint32 SecondsSinceMidnight()
 {
-    return roundHalfEven(clockSeconds());
+    return roundHalfEven(clockSeconds().value_or(0));
 }
 
 qint32 ElapsedSeconds(qint32 start)
 {
-    return ElapsedSecondsAt(start, clockSeconds());
+    // Read as midnight, an unreadable clock would make nearly a day pass and end a timed
+    // exercise at once.
+    const std::optional<double> clock = clockSeconds();
+    return clock ? ElapsedSecondsAt(start, *clock) : 0;
 }
 
 qint32 ElapsedSecondsAt(qint32 start, double clockSeconds)

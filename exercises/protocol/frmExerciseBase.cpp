@@ -450,12 +450,14 @@ bool frmExerciseBase::previewKey(QObject* receiver, QKeyEvent* event)
 
 bool frmExerciseBase::pressDefault(QKeyEvent* event)
 {
-    if (!m_cmdDone || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
     // Only dialogs have default buttons: here Enter presses cmdDone, or the command button
-    // that has the focus.
+    // that has the focus (also in windows without cmdDone).
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     QPushButton* target = focused ? focused : m_cmdDone;
+    if (!target)
+        return false;
     if (target->isEnabled())
         target->click();
     return true;

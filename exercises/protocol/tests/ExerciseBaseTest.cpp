@@ -44,7 +44,7 @@ protected:
         if (setUp)
             setUp(*options);
         options->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-        window = new FakeExercise(host, &keyboard, options);
+        window = new FakeExercise(host, &keyboard, options, withDone);
         window->show();
         window->Load();
         return *window;
@@ -71,6 +71,7 @@ protected:
     }
 
     CManualTimeSource clock{QDateTime(QDate(2026, 1, 5), QTime(10, 0))};
+    bool withDone = true;
     FakeHost host;
     FakeKeyboard keyboard;
     CAllExeOpts store;
@@ -280,6 +281,34 @@ TEST_F(ExerciseBase, EnterPressesDoneOrTheFocusedCommandButton)
     EXPECT_EQ(w.told, 1) << "the focused button takes Enter";
 }
 
+TEST_F(ExerciseBase, WithoutDoneEnterPressesOnlyTheFocusedCommandButton)
+{
+    withDone = false;
+    FakeExercise& w = start();
+    w.PlayBox()->setChecked(false);
+    w.staff->setFocus();
+    QTest::keyClick(w.staff, Qt::Key_Return);
+    EXPECT_EQ(w.told, 0);
+    EXPECT_EQ(w.seen, QStringList{QStringLiteral("\r")}) << "left to the family and the staff";
+
+    button("cmdTell")->setFocus();
+    QTest::keyClick(button("cmdTell"), Qt::Key_Return);
+    EXPECT_EQ(w.told, 1);
+    EXPECT_EQ(w.asked, 2);
+}
+
+TEST_F(ExerciseBase, F1OpensTheHelpWhereverTheFocusIsAndIsConsumed)
+{
+    FakeExercise& w = start();
+    for (QWidget* target :
+         {static_cast<QWidget*>(&w), w.staff, static_cast<QWidget*>(button("cmdTell"))}) {
+        TemporaryHelp help;
+        QTest::keyClick(target, Qt::Key_F1);
+        EXPECT_TRUE(help.shown()) << target->objectName().toStdString();
+    }
+    EXPECT_TRUE(w.seen.isEmpty()) << "the family never sees F1";
+}
+
 TEST_F(ExerciseBase, EmptyStatusRestoresThePrompt)
 {
     FakeExercise& w = start();
@@ -291,29 +320,49 @@ TEST_F(ExerciseBase, EmptyStatusRestoresThePrompt)
 
 TEST_F(ExerciseBase, TimedExerciseEndsWhenTheNextQuestionIsDue)
 {
-    FakeExercise& w = start([](FakeOptions& o) {
-        o.setTimed(true);
-        o.setDurationSeconds(60);
-    });
-    w.PlayBox()->setChecked(false);
-    clock.advance(90000);
-    EXPECT_FALSE(w.Closed()); // a question being answered is never cut off
-    QString shown, title;
-    ModalDriver<QMessageBox> driver([&](QMessageBox* box) {
-        shown = box->text();
-        title = box->windowTitle();
-        box->accept();
-    });
-    w.AnswerRight();
-    EXPECT_EQ(shown, QStringLiteral("End of timed exercise."));
-    EXPECT_EQ(title, QStringLiteral("aurilo"));
-    EXPECT_EQ(w.asked, 1);
-    EXPECT_TRUE(w.Closed());
-    ASSERT_EQ(host.scores.size(), 1u);
-    EXPECT_EQ(host.scores[0]->Notes(), 1);
-    EXPECT_EQ(host.scores[0]->Hits(), 1);
-    EXPECT_EQ(host.scores[0]->TestDuration(), 90);
-    EXPECT_EQ(host.ended, 1);
+    // The next question is due at once, after a window's pause, or when the answer was played.
+    const struct {
+        const char* what;
+        int pause;
+        bool play;
+        qint32 duration;
+    } cases[] = {{"at once", 0, false, 90},
+                 {"after a pause", 1000, false, 91},
+                 {"after playing", 0, true, 92}};
+    for (const auto& c : cases) {
+        host.scores.clear();
+        host.ended = 0;
+        FakeExercise& w = start([](FakeOptions& o) {
+            o.setTimed(true);
+            o.setDurationSeconds(60);
+        });
+        w.afterRight = c.pause;
+        w.PlayBox()->setChecked(c.play);
+        clock.advance(90000);
+        EXPECT_FALSE(w.Closed()) << c.what; // a question being answered is never cut off
+        QString shown, title;
+        ModalDriver<QMessageBox> driver([&](QMessageBox* box) {
+            shown = box->text();
+            title = box->windowTitle();
+            box->accept();
+        });
+        w.AnswerRight();
+        clock.advance(c.pause);
+        if (c.play) {
+            clock.advance(2000);
+            keyboard.finish();
+        }
+        EXPECT_EQ(shown, QStringLiteral("End of timed exercise.")) << c.what;
+        EXPECT_EQ(title, QStringLiteral("aurilo")) << c.what;
+        EXPECT_EQ(w.asked, 1) << c.what;
+        EXPECT_TRUE(w.Closed()) << c.what;
+        ASSERT_EQ(host.scores.size(), 1u) << c.what;
+        EXPECT_EQ(host.scores[0]->Notes(), 1) << c.what;
+        EXPECT_EQ(host.scores[0]->Hits(), 1) << c.what;
+        EXPECT_EQ(host.scores[0]->TestDuration(), c.duration) << c.what;
+        EXPECT_EQ(host.ended, 1) << c.what;
+        discard();
+    }
 }
 
 TEST_F(ExerciseBase, ClosingHandsTheScoreOverAndStoresTheOptions)

@@ -293,6 +293,27 @@ TEST_F(OptionsBase, OKRefusesTooFewItemsWithTheFamilysMessage)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(OptionsBase, F1AndHelpOpenTheHelp)
+{
+    FakeOptions& w = open();
+    w.show();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"F1 on the list", [&] { QTest::keyClick(w.list, Qt::Key_F1); }},
+        {"F1 on the minutes",
+         [&] { QTest::keyClick(child<QLineEdit>(w, "txtMinutes"), Qt::Key_F1); }},
+        {"cmdHelp", [&] { child<QPushButton>(w, "cmdHelp")->click(); }},
+    };
+    for (const auto& c : cases) {
+        TemporaryHelp help;
+        c.act();
+        EXPECT_TRUE(help.shown()) << c.what;
+        EXPECT_TRUE(w.isVisible()) << c.what;
+    }
+}
+
 TEST_F(OptionsBase, ConfirmedOptionsAreStoredOnUnloadAndReadBack)
 {
     storeRecord({0b11, 0, 0, 60, -1, 1, 0, 1});

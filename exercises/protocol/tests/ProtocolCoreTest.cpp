@@ -64,6 +64,15 @@ TEST_F(ManualClock, ElapsedSecondsFollowsTheTimeSource)
     }
 }
 
+TEST(ElapsedSecondsTest, AnUnreadableClockCountsAsNoTimePassed)
+{
+    CManualTimeSource broken{QDateTime()};
+    CTimeSource::install(&broken);
+    for (const qint32 start : {1, 36000, 86399})
+        EXPECT_EQ(ElapsedSeconds(start), 0) << start;
+    CTimeSource::install(nullptr);
+}
+
 // S start, R right, W wrong, T tell, H hit only, P repeat, X settle.
 CExerciseCounters run(const char* ops)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/help/HelpFiles.h"
+#include "app/help/ShowHelp.h"
+#include "app/help/frmHelp.h"
 #include "exercises/protocol/COptionsReader.h"
 #include "exercises/protocol/COptionsWriter.h"
 #include "exercises/protocol/IExerciseHost.h"
@@ -14,10 +17,29 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <memory>
 #include <vector>
+
+// Help pages of one contents page, for as long as it lives: every topic opens that page.
+struct TemporaryHelp {
+    TemporaryHelp()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("aureng"));
+        QFile contents(dir.filePath(QStringLiteral("aureng/index.htm")));
+        contents.open(QIODevice::WriteOnly);
+        SetHelpSearchRoots({dir.path()});
+    }
+    ~TemporaryHelp()
+    {
+        delete HelpWindow();
+        SetHelpSearchRoots({});
+    }
+    bool shown() const { return HelpWindow() && HelpWindow()->isVisible(); }
+    QTemporaryDir dir;
+};
 
 // The main window as the exercises see it, writing down what it is told.
 struct FakeHost : IExerciseHost {
@@ -208,11 +230,14 @@ protected:
 // A family whose question is a number; the test judges through the public calls.
 class FakeExercise : public frmExerciseBase {
 public:
-    FakeExercise(IExerciseHost& host, IExerciseKeyboard* keyboard, frmOptionsBase* options)
+    // withDone false: a window answered on the staff, as the construction windows are.
+    FakeExercise(IExerciseHost& host, IExerciseKeyboard* keyboard, frmOptionsBase* options,
+                 bool withDone = true)
         : frmExerciseBase(host, keyboard, options)
     {
         setObjectName(QStringLiteral("frmFakeTest"));
-        AddDoneButton();
+        if (withDone)
+            AddDoneButton();
         auto* layout = new QVBoxLayout(FamilyArea());
         staff = new QWidget(FamilyArea());
         staff->setFocusPolicy(Qt::StrongFocus);

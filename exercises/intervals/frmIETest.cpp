@@ -282,7 +282,8 @@ void frmIETest::NotifySeqEnd()
 
 bool frmIETest::acceptsInput() const
 {
-    return !Closed() && !Paused() && !m_waitingEnd;
+    // The MIDI poll runs on while the end of a timed exercise is read.
+    return !Closed() && !Ending() && !Paused() && !m_waitingEnd;
 }
 
 void frmIETest::answerButton(int semitones)
@@ -379,7 +380,7 @@ void frmIETest::repeatQuestion()
 
 void frmIETest::tellAnswer()
 {
-    if (Closed() || Paused())
+    if (Closed() || Ending() || Paused())
         return;
     setPauseButtonsEnabled(false);
     // A told question is not played again after an error sound it interrupts.

@@ -217,6 +217,7 @@ void frmExerciseBase::DoTest()
 
 void frmExerciseBase::EndTimedExercise()
 {
+    m_ending = true;
     guarded([] { SystemMessage(LoadText(kTimedEndText)); });
     CloseExercise();
 }

@@ -69,6 +69,8 @@ public:
     bool InputBlocked() const { return m_inputBlocked; }
     // True from the moment the exercise began to close.
     bool Closed() const { return m_closed; }
+    // A timed exercise is announcing its end: timers still run, but no answer may count.
+    bool Ending() const { return m_ending; }
     // Status panel 1 (prompt or message) or 2 (hit rate).
     QString PanelText(int panel) const;
     bool PlayChecked() const;
@@ -193,6 +195,7 @@ private:
     bool m_inputBlocked = false;
     bool m_loaded = false;
     bool m_closed = false;
+    bool m_ending = false;
     bool m_unloaded = false;
     // The key press being passed up from the widget that got it, already previewed.
     const QKeyEvent* m_previewEvent = nullptr;

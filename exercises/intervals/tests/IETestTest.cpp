@@ -470,6 +470,37 @@ TEST_F(IETest, ATimedExerciseCountsTheLateAnswerAndEndsBeforeTheNextQuestion)
     EXPECT_EQ(host.ended, 1);
 }
 
+TEST_F(IETest, MIDIKeysPlayedWhileTheTimedEndIsAnnouncedAreNotTaken)
+{
+    useMIDIKeyboard();
+    frmIETest& w = start(4, [](frmIEOptions& o) {
+        o.setTimed(true);
+        o.setDurationSeconds(60);
+    });
+    clock.advance(60000);
+    button(buttonFor(w.Question().Semitones()))->click();
+    int boxes = 0;
+    ModalDriver<QMessageBox> driver([&](QMessageBox* box) {
+        ++boxes;
+        // A second box would open inside this one: it needs a driver of its own.
+        ModalDriver<QMessageBox> inner([&](QMessageBox* again) {
+            ++boxes;
+            again->accept();
+        });
+        // The user plays the answered question's notes while reading the message.
+        platform->playNoteOn(first());
+        platform->playNoteOn(second());
+        clock.advance(frmIETest::kMIDIPollMs + frmIETest::kPauseMs);
+        box->accept();
+    });
+    clock.advance(frmIETest::kPauseMs);
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(boxes, 1);
+    ASSERT_EQ(host.scores.size(), 1u);
+    EXPECT_EQ(host.scores[0]->Notes(), 1);
+    EXPECT_EQ(host.scores[0]->Hits(), 1);
+}
+
 TEST_F(IETest, MIDIKeysArePolledTwoAtATimeAndOneWrongKeyMakesTheAnswerWrong)
 {
     enum Key { First, Second, Stranger };

@@ -1,0 +1,463 @@
+#include "exercises/ExerciseCatalogue.h"
+#include "exercises/intervals/frmICOptions.h"
+#include "exercises/intervals/frmICTest.h"
+#include "exercises/intervals/frmIIOptions.h"
+#include "exercises/intervals/frmIITest.h"
+#include "exercises/intervals/tests/IntervalFakes.h"
+#include "exercises/intervals/tests/MonkeyRun.h"
+#include "notation/CStaffView.h"
+#include "score/CScore.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+// The fakes' keyboard window, whose playbacks end on the clock as the real player's do.
+struct ClockedKeyboard : IntervalKeyboard {
+    static constexpr int kIntervalMs = 1500;
+    static constexpr int kErrorMs = 600;
+
+    void PlayInterval(const CInterval* interval) override
+    {
+        IntervalKeyboard::PlayInterval(interval);
+        runFor(kIntervalMs);
+    }
+    void PlayError() override
+    {
+        FakeKeyboard::PlayError();
+        runFor(kErrorMs);
+    }
+    void EndSequence() override
+    {
+        FakeKeyboard::EndSequence();
+        if (timer)
+            timer->stop();
+    }
+    void runFor(int ms)
+    {
+        if (!playing)
+            return;
+        if (!timer) {
+            timer = CTimeSource::current().createTimer();
+            timer->setSingleShot(true);
+            timer->onTimeout = [this] { finish(); };
+        }
+        timer->stop();
+        timer->start(ms);
+    }
+    std::unique_ptr<CTimer> timer;
+};
+
+// A window that counts the questions it asks, so that each can be seen counted exactly once.
+template <class TWindow> class Counting : public TWindow {
+public:
+    using TWindow::TWindow;
+    int asked = 0;
+
+protected:
+    void AskQuestion() override
+    {
+        ++asked;
+        TWindow::AskQuestion();
+    }
+};
+
+// Typed characters: letters and numbers, accidentals, qualities in both languages, others.
+constexpr char kTyped[] = "12345678FfnsSmMjJyYpPaAdDx0 ";
+
+// Types 1 and 2 under a run: windows over the fakes with options drawn by the run; the
+// family adds its answer controls.
+template <class TOptions, class TExercise>
+class TheoryMonkey : public IntervalWindowTest<TOptions, Counting<TExercise>>,
+                     public MonkeySubject {
+protected:
+    using Base = IntervalWindowTest<TOptions, Counting<TExercise>>;
+    using Base::clock;
+    using Base::host;
+    using Base::options;
+    using Base::window;
+
+    void SetUp() override
+    {
+        Base::SetUp();
+        host.keyboard = &clocked;
+        modals = std::make_unique<ModalAcceptor>([this] {
+            if (run)
+                clock.advance(run->Between(0, 3000));
+        });
+    }
+    void TearDown() override
+    {
+        Base::TearDown();
+        modals.reset();
+        clocked.timer.reset();
+    }
+
+    // One run per seed of count actions.
+    void drive(const std::vector<quint32>& seeds, int count)
+    {
+        for (const quint32 seed : seeds) {
+            MonkeyRun monkey(seed);
+            run = &monkey;
+            monkey.Drive(*this, count);
+            run = nullptr;
+            ASSERT_FALSE(this->HasFailure()) << "seed " << seed;
+        }
+    }
+
+    // The family's options, answer and controls.
+    virtual void chooseOptions(TOptions& o) = 0;
+    virtual std::vector<Action> familyActions() = 0;
+    virtual QStringList familyFaults() { return {}; }
+    // The family's answer controls that must be ready after a wait.
+    virtual QStringList familyReadyFaults() { return {}; }
+
+    void Open() override
+    {
+        this->setLanguage(run->Chance(30) ? Lang::Spanish : Lang::English);
+        clocked.refuse = run->Chance(5);
+        TOptions& o = this->openOptions();
+        auto* level = o.template findChild<QSlider*>(QStringLiteral("sldLevel"));
+        level->setValue(run->Between(level->minimum(), level->maximum()));
+        o.setClave(run->Between(1, Clefs::Count));
+        chooseOptions(o);
+        // The options store keeps the last window's choice: each is drawn anew.
+        o.setTimed(run->Chance(15));
+        o.setDurationSeconds(60);
+        o.setPlay(run->Chance(50));
+        o.template findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        window = new Counting<TExercise>(host, &clocked, options);
+        noteReceiver = static_cast<IKbdNoteReceiver*>(window.data());
+        seqReceiver = static_cast<ISeqReceiver*>(window.data());
+        ++opened;
+        scoresBefore = host.scores.size();
+        window->Load();
+        window->show();
+        run->Note(QStringLiteral("lang %1 clef %2 timed %3 play %4")
+                      .arg(this->language)
+                      .arg(options->Clave())
+                      .arg(options->Timed())
+                      .arg(options->Play()));
+    }
+    bool Closing() const override { return window.isNull() || window->Closed(); }
+    const CExerciseCounters* Counters() const override
+    {
+        return window ? &window->Counters() : nullptr;
+    }
+
+    std::vector<Action> Actions(bool nearEnd) override
+    {
+        std::vector<Action> actions = familyActions();
+        const std::vector<Action> common{
+            {"cmdTell", 6, [this] { click("cmdTell"); }},
+            {"chkPlay", 3,
+             [this] {
+                 QTest::mouseClick(window->template findChild<QCheckBox*>(), Qt::LeftButton);
+             }},
+            {"type", 18, [this] { typeRandom(); }},
+            {"alt key", 2,
+             [this] {
+                 const Qt::Key keys[] = {Qt::Key_T, Qt::Key_P, Qt::Key_D, Qt::Key_E, Qt::Key_C};
+                 QTest::keyClick(window, keys[run->Between(0, 4)], Qt::AltModifier);
+             }},
+            {"keyboard key", 3,
+             [this] {
+                 CNote note;
+                 note.setMIDIVal(run->Between(36, 96));
+                 if (clocked.noteReceiver)
+                     clocked.noteReceiver->kbNotifyNote(note);
+             }},
+            {"clock", 20, [this] { advance(); }},
+            {"language", 1,
+             [this] {
+                 this->setLanguage(this->language == Lang::English ? Lang::Spanish : Lang::English);
+                 window->ChangeLang();
+             }},
+            // A keyboard window whose device fails plays nothing, and recovers.
+            {"device", 1, [this] { clocked.refuse = !clocked.refuse; }},
+        };
+        actions.insert(actions.end(), common.begin(), common.end());
+        if (nearEnd)
+            actions.push_back({"cmdClose", 10, [this] { click("cmdClose"); }});
+        return actions;
+    }
+
+    QStringList Faults(const CounterSnapshot&, const CounterSnapshot& now) override
+    {
+        QStringList faults = std::exchange(seenFaults, {}) + nestedFaults();
+        if (now.questions + now.pending != window->asked)
+            faults << QStringLiteral("%1 questions asked, %2 counted or pending")
+                          .arg(window->asked)
+                          .arg(now.questions + now.pending);
+        if (now.hits > now.questions)
+            faults << QStringLiteral("a hit before its question was counted");
+        return faults + familyFaults();
+    }
+
+    void Close() override
+    {
+        switch (run->Between(0, 2)) {
+        case 0:
+            run->Note(QStringLiteral("after a wait, with cmdClose"));
+            clock.advance(20000);
+            if (!Closing())
+                click("cmdClose");
+            if (!Closing())
+                seenFaults << QStringLiteral("cmdClose did not close a waiting window");
+            break;
+        case 1:
+            run->Note(QStringLiteral("with cmdClose, else the frame"));
+            click("cmdClose");
+            if (!Closing())
+                window->close();
+            break;
+        default:
+            run->Note(QStringLiteral("with the frame"));
+            window->close();
+        }
+    }
+
+    QStringList CloseFaults(const CounterSnapshot&, const CounterSnapshot* atClose) override
+    {
+        QStringList faults = std::exchange(seenFaults, {}) + nestedFaults();
+        const size_t added = host.scores.size() - scoresBefore;
+        if (added > 1)
+            faults << QStringLiteral("%1 scores from one window").arg(added);
+        if (added == 1 && host.scores.back()->Hits() > host.scores.back()->Notes())
+            faults << QStringLiteral("the score has more hits than notes");
+        if (atClose) {
+            if (added != (atClose->questions > 0 ? 1u : 0u))
+                faults << QStringLiteral("%1 scores for %2 questions")
+                              .arg(added)
+                              .arg(atClose->questions);
+            if (added == 1 && (host.scores.back()->Notes() != atClose->questions ||
+                               host.scores.back()->Hits() != atClose->hits))
+                faults << QStringLiteral("score %1/%2 against counters %3/%4")
+                              .arg(host.scores.back()->Hits())
+                              .arg(host.scores.back()->Notes())
+                              .arg(atClose->hits)
+                              .arg(atClose->questions);
+            if (window && atClose->questions + atClose->pending != window->asked)
+                faults << QStringLiteral("asked %1 at the close").arg(window->asked);
+        }
+        return faults;
+    }
+
+    QStringList GoneFaults() override
+    {
+        QStringList faults;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (window)
+            faults << QStringLiteral("the closed window is still there");
+        if (host.ended != opened || size_t(opened) != host.started.size())
+            faults << QStringLiteral("the main window was told %1 starts and %2 ends")
+                          .arg(host.started.size())
+                          .arg(host.ended);
+        if (clocked.noteReceiver == noteReceiver || clocked.stepReceiver == seqReceiver ||
+            clocked.endReceiver == seqReceiver)
+            faults << QStringLiteral("the keyboard still points at the closed window");
+        if (clocked.mode != IExerciseKeyboard::kModePlay || clocked.hold)
+            faults << QStringLiteral("the keyboard was not given back");
+        clock.advance(10000);
+        if (clock.activeTimers() != 0)
+            faults << QStringLiteral("%1 timers still run").arg(clock.activeTimers());
+        return faults;
+    }
+
+    QStringList nestedFaults() const
+    {
+        if (modals->nested == 0)
+            return {};
+        return {QStringLiteral("a message box opened over another")};
+    }
+    QPushButton* button(const char* name) const { return this->Base::button(name); }
+    // A click as the user makes it: refused by a disabled button and during a pause.
+    void click(const char* name)
+    {
+        if (QPushButton* b = button(name))
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void advance()
+    {
+        const int ms = run->Chance(5) ? 60000 : run->Between(0, 5000);
+        run->Note(QString::number(ms));
+        clock.advance(ms);
+    }
+    // A character at the window or at one of its enabled controls, as if it had the focus.
+    void typeRandom()
+    {
+        QList<QWidget*> targets{window.data()};
+        for (QAbstractButton* b : window->template findChildren<QAbstractButton*>())
+            if (b->isEnabled() && b->isVisible())
+                targets << b;
+        QWidget* target = targets[run->Between(0, int(targets.size()) - 1)];
+        const int pick = run->Between(0, int(sizeof(kTyped)));
+        run->Note(target->objectName());
+        if (pick >= int(sizeof(kTyped)) - 1) {
+            run->Note(QStringLiteral("Enter"));
+            QTest::keyClick(target, pick % 2 ? Qt::Key_Return : Qt::Key_Enter);
+        } else {
+            run->Note(QString(QLatin1Char(kTyped[pick])));
+            QTest::keyClick(target, kTyped[pick]);
+        }
+    }
+    void Wait() override { clock.advance(20000); }
+    QStringList ReadyFaults() override
+    {
+        QStringList faults = familyReadyFaults();
+        if (window->Counters().Pending() != 1)
+            faults << QStringLiteral("no question pending after a wait");
+        if (!button("cmdTell")->isEnabled() || !button("cmdClose")->isEnabled())
+            faults << QStringLiteral("cmdTell or cmdClose disabled after a wait");
+        if (window->InputBlocked())
+            faults << QStringLiteral("input still blocked after a wait");
+        return faults;
+    }
+
+    MonkeyRun* run = nullptr;
+    ClockedKeyboard clocked;
+    std::unique_ptr<ModalAcceptor> modals;
+    // Faults seen inside an action, reported after it.
+    QStringList seenFaults;
+    size_t scoresBefore = 0;
+    int opened = 0;
+    const void* noteReceiver = nullptr;
+    const void* seqReceiver = nullptr;
+};
+
+const std::vector<quint32> kSeeds{1, 2026};
+constexpr int kActions = 2000;
+
+class ICMonkey : public TheoryMonkey<frmICOptions, frmICTest> {
+protected:
+    void chooseOptions(frmICOptions& o) override
+    {
+        const char* directions[] = {"optAsc", "optDesc", "optBoth"};
+        o.findChild<QRadioButton*>(QLatin1String(directions[run->Between(0, 2)]))->click();
+    }
+    CNote inAnyOctave(const CNote& note)
+    {
+        CNote moved;
+        moved.Value(note.Note(), note.Accidental(), run->Between(3, 6));
+        return moved;
+    }
+    void enter(CNote note)
+    {
+        run->Note(
+            QStringLiteral("%1/%2/%3").arg(note.Note()).arg(note.Accidental()).arg(note.Octave()));
+        window->notNotifyNote(note);
+    }
+    void AnswerRight() override { enter(inAnyOctave(*window->Question().Note2())); }
+    std::vector<Action> familyActions() override
+    {
+        return {
+            {"right note", 8, [this] { AnswerRight(); }},
+            {"typed right note", 4,
+             [this] {
+                 const CNote& second = *window->Question().Note2();
+                 const char* accidentals[] = {"F", "f", "n", "s", "S"};
+                 QTest::keyClick(window, char('1' + second.Note()));
+                 QTest::keyClicks(window, QLatin1String(accidentals[second.Accidental() + 2]));
+             }},
+            {"enharmonic note", 4,
+             [this] { enter(inAnyOctave(Enharmonic(*window->Question().Note2()))); }},
+            {"random note", 6,
+             [this] {
+                 CNote note;
+                 note.Value(run->Between(0, 6), run->Between(-2, 2), run->Between(3, 6));
+                 enter(note);
+             }},
+            {"staff double click", 3,
+             [this] {
+                 CStaffView* staff = window->Staff();
+                 const QPoint at(frmICTest::kSecondNoteX, run->Between(0, staff->height() - 1));
+                 QTest::mouseClick(staff, Qt::LeftButton, {}, at);
+                 QTest::mouseDClick(staff, Qt::LeftButton, {}, at);
+                 QTest::mouseRelease(staff, Qt::LeftButton, {}, at);
+             }},
+        };
+    }
+};
+
+TEST_F(ICMonkey, RandomUseKeepsTheCountAndNeverSticks)
+{
+    drive(kSeeds, kActions);
+}
+
+class IIMonkey : public TheoryMonkey<frmIIOptions, frmIITest> {
+protected:
+    void chooseOptions(frmIIOptions&) override {}
+    QRadioButton* option(const char* row, int index) const
+    {
+        return window->findChild<QRadioButton*>(QStringLiteral("%1_%2").arg(row).arg(index));
+    }
+    QRadioButton* randomOption()
+    {
+        return run->Chance(50)
+                   ? option("optInt1", run->Between(0, IdentificationAnswer::kNumbers - 1))
+                   : option("optInt2", run->Between(0, IdentificationAnswer::kQualities - 1));
+    }
+    void AnswerRight() override
+    {
+        const auto [number, quality] = SelectionFor(window->Question().ID());
+        window->Select(number, quality);
+        click("cmdDone");
+    }
+    std::vector<Action> familyActions() override
+    {
+        return {
+            {"cmdDone", 10, [this] { click("cmdDone"); }},
+            {"right answer", 8, [this] { AnswerRight(); }},
+            {"option", 14,
+             [this] {
+                 QRadioButton* o = randomOption();
+                 run->Note(o->objectName());
+                 QTest::mouseClick(o, Qt::LeftButton);
+             }},
+            {"double click", 4,
+             [this] {
+                 QRadioButton* o = randomOption();
+                 run->Note(o->objectName());
+                 QTest::mouseClick(o, Qt::LeftButton);
+                 QTest::mouseDClick(o, Qt::LeftButton);
+                 QTest::mouseRelease(o, Qt::LeftButton);
+             }},
+            {"staff note", 1,
+             [this] {
+                 CNote note;
+                 note.setMIDIVal(run->Between(48, 84));
+                 window->notNotifyNote(note);
+             }},
+        };
+    }
+    QStringList familyFaults() override
+    {
+        QStringList faults;
+        const int number = window->SelectedNumber();
+        if (number < 0 || window->SelectedQuality() < 0)
+            return {QStringLiteral("a row without a selection")};
+        for (int q = 0; q < IdentificationAnswer::kQualities; ++q)
+            if (option("optInt2", q)->isEnabled() !=
+                IdentificationAnswer::QualityEnabled(number, q))
+                faults << QStringLiteral("quality %1 enabled wrongly for number %2")
+                              .arg(q)
+                              .arg(number);
+        return faults;
+    }
+    QStringList familyReadyFaults() override
+    {
+        if (!button("cmdDone")->isEnabled())
+            return {QStringLiteral("cmdDone disabled after a wait")};
+        return {};
+    }
+};
+
+TEST_F(IIMonkey, RandomUseKeepsTheCountAndNeverSticks)
+{
+    drive(kSeeds, kActions);
+}
+
+} // namespace

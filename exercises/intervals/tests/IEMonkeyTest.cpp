@@ -198,25 +198,9 @@ protected:
 
     void Close() override
     {
-        switch (run->Between(0, 2)) {
-        case 0:
-            run->Note(QStringLiteral("after a wait, with cmdClose"));
-            clock.advance(20000);
-            if (!Closing())
-                click("cmdClose");
-            if (!Closing())
-                seenFaults << QStringLiteral("cmdClose did not close a waiting window");
-            break;
-        case 1:
-            run->Note(QStringLiteral("with cmdClose, else the frame"));
-            click("cmdClose");
-            if (!Closing())
-                window->close();
-            break;
-        default:
-            run->Note(QStringLiteral("with the frame"));
-            window->close();
-        }
+        CloseAsAUser(
+            *run, window, [this](int ms) { clock.advance(ms); },
+            [this](const char* name) { click(name); }, [this] { return Closing(); }, seenFaults);
     }
 
     QStringList CloseFaults(const CounterSnapshot&, const CounterSnapshot* atClose) override

@@ -254,3 +254,31 @@ private:
     // The counters before the last action.
     CounterSnapshot m_before;
 };
+
+// Ends a window's life as a user does: cmdClose after a long wait, cmdClose at once (the frame's
+// close box when the button refuses), or the close box alone. click presses a named button as
+// the user would; faults takes what went wrong.
+inline void CloseAsAUser(MonkeyRun& run, QWidget* window, const std::function<void(int)>& wait,
+                         const std::function<void(const char*)>& click,
+                         const std::function<bool()>& closing, QStringList& faults)
+{
+    switch (run.Between(0, 2)) {
+    case 0:
+        run.Note(QStringLiteral("after a wait, with cmdClose"));
+        wait(20000);
+        if (!closing())
+            click("cmdClose");
+        if (!closing())
+            faults << QStringLiteral("cmdClose did not close a waiting window");
+        break;
+    case 1:
+        run.Note(QStringLiteral("with cmdClose, else the frame"));
+        click("cmdClose");
+        if (!closing())
+            window->close();
+        break;
+    default:
+        run.Note(QStringLiteral("with the frame"));
+        window->close();
+    }
+}

@@ -271,23 +271,7 @@ protected:
         clock.advance(ms);
     }
     // A character at the window or at one of its enabled controls, as if it had the focus.
-    void typeRandom()
-    {
-        QList<QWidget*> targets{window.data()};
-        for (QAbstractButton* b : window->template findChildren<QAbstractButton*>())
-            if (b->isEnabled() && b->isVisible())
-                targets << b;
-        QWidget* target = targets[run->Between(0, int(targets.size()) - 1)];
-        const int pick = run->Between(0, int(sizeof(kTyped)));
-        run->Note(target->objectName());
-        if (pick >= int(sizeof(kTyped)) - 1) {
-            run->Note(QStringLiteral("Enter"));
-            QTest::keyClick(target, pick % 2 ? Qt::Key_Return : Qt::Key_Enter);
-        } else {
-            run->Note(QString(QLatin1Char(kTyped[pick])));
-            QTest::keyClick(target, kTyped[pick]);
-        }
-    }
+    void typeRandom() { TypeAtRandom(*run, window.data(), kTyped); }
     void Wait() override { clock.advance(20000); }
     QStringList ReadyFaults() override
     {

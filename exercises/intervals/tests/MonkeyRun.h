@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -280,5 +282,25 @@ inline void CloseAsAUser(MonkeyRun& run, QWidget* window, const std::function<vo
     default:
         run.Note(QStringLiteral("with the frame"));
         window->close();
+    }
+}
+
+// Types one character of typed (a string literal), or Enter, into the window or one of its
+// enabled buttons.
+template <size_t N> void TypeAtRandom(MonkeyRun& run, QWidget* window, const char (&typed)[N])
+{
+    QList<QWidget*> targets{window};
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isEnabled() && b->isVisible())
+            targets << b;
+    QWidget* target = targets[run.Between(0, int(targets.size()) - 1)];
+    const int pick = run.Between(0, int(N));
+    run.Note(target->objectName());
+    if (pick >= int(N) - 1) {
+        run.Note(QStringLiteral("Enter"));
+        QTest::keyClick(target, pick % 2 ? Qt::Key_Return : Qt::Key_Enter);
+    } else {
+        run.Note(QString(QLatin1Char(typed[pick])));
+        QTest::keyClick(target, typed[pick]);
     }
 }

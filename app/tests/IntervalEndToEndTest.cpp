@@ -2,6 +2,7 @@
 #include "app/CMainMenus.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
+#include "app/tests/LoggingHooks.h"
 #include "app/tests/StartupFixture.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/intervals/CIEJudge.h"
@@ -219,16 +220,7 @@ protected:
 
     bool run()
     {
-        CStartup::Hooks h;
-        h.WizardKeysHeld = [] { return false; };
-        h.RunWizard = [this](CRunState&) {
-            log << QStringLiteral("wizard");
-            return true;
-        };
-        h.ShowSystemMessage = [this](const QString& m) { log << m; };
-        h.ShowWelcome = [this](QWidget*) { log << QStringLiteral("welcome"); };
-        h.ReportSaveError = [this](const CError&, const QString& file) { log << file; };
-        startup = std::make_unique<CStartup>(h);
+        startup = std::make_unique<CStartup>(LoggingHooks(log));
         return startup->Main();
     }
 

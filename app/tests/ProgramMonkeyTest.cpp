@@ -7,6 +7,7 @@
 #include "app/help/ShowHelp.h"
 #include "app/help/frmHelp.h"
 #include "app/help/WebLinks.h"
+#include "app/tests/LoggingHooks.h"
 #include "app/tests/StartupFixture.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/protocol/frmExerciseBase.h"
@@ -96,16 +97,7 @@ protected:
 
     bool start()
     {
-        CStartup::Hooks h;
-        h.WizardKeysHeld = [] { return false; };
-        h.RunWizard = [this](CRunState&) {
-            log << QStringLiteral("wizard");
-            return true;
-        };
-        h.ShowSystemMessage = [this](const QString& m) { log << m; };
-        h.ShowWelcome = [this](QWidget*) { log << QStringLiteral("welcome"); };
-        h.ReportSaveError = [this](const CError&, const QString& file) { log << file; };
-        startup = std::make_unique<CStartup>(h);
+        startup = std::make_unique<CStartup>(LoggingHooks(log));
         if (!startup->Main())
             return false;
         // Printing goes to a file now and then; the printer choice is never a real dialog.

@@ -206,12 +206,9 @@ protected:
 
     QStringList CloseFaults(const CounterSnapshot&, const CounterSnapshot* atClose) override
     {
-        QStringList faults = std::exchange(seenFaults, {}) + nestedFaults();
+        QStringList faults = std::exchange(seenFaults, {}) + nestedFaults() +
+                             ScoreFaults(host.scores, scoresBefore);
         const size_t added = host.scores.size() - scoresBefore;
-        if (added > 1)
-            faults << QStringLiteral("%1 scores from one window").arg(added);
-        if (added == 1 && host.scores.back()->Hits() > host.scores.back()->Notes())
-            faults << QStringLiteral("the score has more hits than notes");
         if (atClose) {
             if (added != (atClose->questions > 0 ? 1u : 0u))
                 faults << QStringLiteral("%1 scores for %2 questions")

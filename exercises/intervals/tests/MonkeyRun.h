@@ -304,3 +304,16 @@ template <size_t N> void TypeAtRandom(MonkeyRun& run, QWidget* window, const cha
         QTest::keyClick(target, typed[pick]);
     }
 }
+
+// What is wrong with the scores a window handed over since scoresBefore: more than one, or more
+// hits than questions.
+template <class TScores> QStringList ScoreFaults(const TScores& scores, size_t scoresBefore)
+{
+    QStringList faults;
+    const size_t added = scores.size() - scoresBefore;
+    if (added > 1)
+        faults << QStringLiteral("%1 scores from one window").arg(added);
+    if (added == 1 && scores.back()->Hits() > scores.back()->Notes())
+        faults << QStringLiteral("the score has more hits than notes");
+    return faults;
+}

@@ -6,9 +6,11 @@
 #include "exercises/protocol/CKeyboardLink.h"
 #include "exercises/protocol/tests/ProtocolFakes.h"
 #include "generate/CRandomSource.h"
+#include "midi/CMIDI.h"
 #include "midi/CMIDIInput.h"
 #include "midi/keyboard/CSeqPlayer.h"
 #include "midi/piano/CKeyboard.h"
+#include "midi/testing/CMidiTestPlatform.h"
 #include "store/CAllExeOpts.h"
 #include "store/CRunState.h"
 #include "text/TextTable.h"
@@ -52,6 +54,20 @@ protected:
         CRandomSource::ReleaseSeed();
         SetLangSource(nullptr);
         CTimeSource::install(nullptr);
+        midi.reset();
+    }
+    // A profile with MIDI answers on or off, and a MIDI keyboard on the test double's input.
+    void useMIDIKeyboard(bool midiAnswer = true)
+    {
+        auto profile = std::make_shared<CUserProf>();
+        profile->setMIDIAnswer(midiAnswer);
+        RunState().SetCurrentUserProf(profile);
+        midi.reset();
+        platform = std::make_shared<CMidiTestPlatform>();
+        platform->addInDevice(QStringLiteral("Keys"));
+        midi = std::make_unique<CMIDI>(platform);
+        midi->QueryMIDIDevices();
+        midi->OpenMIDIIn(QString());
     }
 
     // Confirmed options of type, the window loaded and, unless told otherwise, the one-second
@@ -99,4 +115,6 @@ protected:
     CAllExeOpts store;
     QPointer<frmIEOptions> options;
     QPointer<frmIETest> window;
+    std::shared_ptr<CMidiTestPlatform> platform = std::make_shared<CMidiTestPlatform>();
+    std::unique_ptr<CMIDI> midi;
 };

@@ -46,7 +46,6 @@ protected:
     {
         IEFixture::TearDown();
         modals.reset();
-        midi.reset();
     }
 
     void drive(const Row& row, int count)
@@ -60,19 +59,6 @@ protected:
         run = nullptr;
         ASSERT_FALSE(HasFailure()) << "type " << row.type << " seed " << row.seed;
     }
-    void useMIDIKeyboard(bool on)
-    {
-        auto profile = std::make_shared<CUserProf>();
-        profile->setMIDIAnswer(on);
-        RunState().SetCurrentUserProf(profile);
-        midi.reset();
-        platform = std::make_shared<CMidiTestPlatform>();
-        platform->addInDevice(QStringLiteral("Keys"));
-        midi = std::make_unique<CMIDI>(platform);
-        midi->QueryMIDIDevices();
-        midi->OpenMIDIIn(QString());
-    }
-
     void Open() override
     {
         lang = run->Chance(30) ? Lang::Spanish : Lang::English;
@@ -232,14 +218,7 @@ protected:
 
     QStringList GoneFaults() override
     {
-        QStringList faults;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (window)
-            faults << QStringLiteral("the closed window is still there");
-        if (host.ended != opened || size_t(opened) != host.started.size())
-            faults << QStringLiteral("the main window was told %1 starts and %2 ends")
-                          .arg(host.started.size())
-                          .arg(host.ended);
+        QStringList faults = GoneWindowFaults(window, host, opened);
         if (keyboard->NotifyNote() == noteReceiver || player->NotifySeqStep() == seqReceiver ||
             player->NotifySeqEnd() == seqReceiver)
             faults << QStringLiteral("the keyboard still points at the closed window");
@@ -314,8 +293,6 @@ protected:
     MonkeyRun* run = nullptr;
     int type = TestTypes::MelodicIntervalEarTraining;
     bool midiAnswer = false;
-    std::shared_ptr<CMidiTestPlatform> platform;
-    std::unique_ptr<CMIDI> midi;
     std::unique_ptr<ModalAcceptor> modals;
     // Faults seen inside an action, reported after it.
     QStringList seenFaults;

@@ -87,27 +87,6 @@ protected:
         button("cmdClose")->click();
         EXPECT_TRUE(window.isNull() || window->Closed());
     }
-    // MIDI answers on, through the test double's input.
-    void useMIDIKeyboard(bool midiAnswer = true)
-    {
-        auto profile = std::make_shared<CUserProf>();
-        profile->setMIDIAnswer(midiAnswer);
-        RunState().SetCurrentUserProf(profile);
-        midi.reset();
-        platform = std::make_shared<CMidiTestPlatform>();
-        platform->addInDevice(QStringLiteral("Keys"));
-        midi = std::make_unique<CMIDI>(platform);
-        midi->QueryMIDIDevices();
-        midi->OpenMIDIIn(QString());
-    }
-    void TearDown() override
-    {
-        IEFixture::TearDown();
-        midi.reset();
-    }
-
-    std::shared_ptr<CMidiTestPlatform> platform = std::make_shared<CMidiTestPlatform>();
-    std::unique_ptr<CMIDI> midi;
 };
 
 TEST_F(IETest, LoadingCaptionsRegistersAndAsksTheFirstQuestionAfterAPause)

@@ -229,14 +229,7 @@ protected:
 
     QStringList GoneFaults() override
     {
-        QStringList faults;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (window)
-            faults << QStringLiteral("the closed window is still there");
-        if (host.ended != opened || size_t(opened) != host.started.size())
-            faults << QStringLiteral("the main window was told %1 starts and %2 ends")
-                          .arg(host.started.size())
-                          .arg(host.ended);
+        QStringList faults = GoneWindowFaults(window, host, opened);
         if (clocked.noteReceiver == noteReceiver || clocked.stepReceiver == seqReceiver ||
             clocked.endReceiver == seqReceiver)
             faults << QStringLiteral("the keyboard still points at the closed window");

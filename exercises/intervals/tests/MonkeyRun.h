@@ -317,3 +317,19 @@ template <class TScores> QStringList ScoreFaults(const TScores& scores, size_t s
         faults << QStringLiteral("the score has more hits than notes");
     return faults;
 }
+
+// What is wrong once a window should be gone: it is still there (window is its guarded
+// pointer, read after deferred deletes ran), or the main window was not told of each start and end.
+template <class TWindow, class THost>
+QStringList GoneWindowFaults(const QPointer<TWindow>& window, const THost& host, int opened)
+{
+    QStringList faults;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (window)
+        faults << QStringLiteral("the closed window is still there");
+    if (host.ended != opened || size_t(opened) != host.started.size())
+        faults << QStringLiteral("the main window was told %1 starts and %2 ends")
+                      .arg(host.started.size())
+                      .arg(host.ended);
+    return faults;
+}

@@ -251,8 +251,9 @@ TEST(CScale, SymmetricTypesFollowTheirSemitonesWithPlainInnerSpellingsAndNoSigna
             // A build that would need a triple accidental on the way says so instead of
             // handing back wrong pitches.
             EXPECT_EQ(built, soundsRight) << where;
-            if (!built)
+            if (!built) {
                 EXPECT_EQ(std::abs(tonic.accidental), 2) << where;
+            }
             if (std::abs(tonic.accidental) == 2 && c.id != 23)
                 continue;
             CNote tonicNote;

@@ -75,13 +75,8 @@ void frmICTest::PrepareExercise()
     if (const ClefEntry* entry = ClefEntryOf(clef)) {
         m_generator.setMinMIDIVal(entry->intervalMin);
         m_generator.setMaxMIDIVal(entry->intervalMax);
-        if (Keyboard()) {
-            if (entry->keyboard == KeyboardRegister::Low)
-                Keyboard()->LowRegister();
-            else
-                Keyboard()->HiRegister();
-        }
     }
+    UseClefRegister(clef);
     m_staff->InitNotation(kStaffOffset, Host().NoteMenu(), this, clef);
     m_keybNote.setNotify(this);
 }

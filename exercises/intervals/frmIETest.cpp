@@ -141,13 +141,8 @@ void frmIETest::PrepareExercise()
     if (const ClefEntry* clef = ClefEntryOf(m_clef)) {
         m_generator.setMinMIDIVal(clef->intervalMin);
         m_generator.setMaxMIDIVal(clef->intervalMax);
-        if (Keyboard()) {
-            if (clef->keyboard == KeyboardRegister::Low)
-                guarded([this] { Keyboard()->LowRegister(); });
-            else
-                guarded([this] { Keyboard()->HiRegister(); });
-        }
     }
+    UseClefRegister(m_clef);
     m_picture1->InitNotation(kStaffOffset, Host().NoteMenu(), this, m_clef);
     m_keybNote.setNotify(this);
 }

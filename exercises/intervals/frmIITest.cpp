@@ -148,13 +148,8 @@ void frmIITest::PrepareExercise()
     if (const ClefEntry* entry = ClefEntryOf(clef)) {
         m_generator.setMinMIDIVal(entry->intervalMin);
         m_generator.setMaxMIDIVal(entry->intervalMax);
-        if (Keyboard()) {
-            if (entry->keyboard == KeyboardRegister::Low)
-                Keyboard()->LowRegister();
-            else
-                Keyboard()->HiRegister();
-        }
     }
+    UseClefRegister(clef);
     // No window to notify: this staff only shows.
     m_staff->InitNotation(kStaffOffset, nullptr, nullptr, clef);
 }

@@ -183,6 +183,17 @@ void frmExerciseBase::ArrangeWPos()
     m_host.WinBelowKeyb(this);
 }
 
+void frmExerciseBase::UseClefRegister(int clef)
+{
+    const ClefEntry* entry = ClefEntryOf(clef);
+    if (!entry || !m_keyboard)
+        return;
+    if (entry->keyboard == KeyboardRegister::Low)
+        guarded([this] { m_keyboard->LowRegister(); });
+    else
+        guarded([this] { m_keyboard->HiRegister(); });
+}
+
 void frmExerciseBase::RegisterWithKeyboard()
 {
     if (!m_keyboard)

@@ -96,6 +96,8 @@ protected:
     QPushButton* DoneButton() const { return m_cmdDone; }
     QPushButton* RepeatButton() const { return m_cmdRepeat; }
     IExerciseKeyboard* Keyboard() const { return m_keyboard; }
+    // Moves the keyboard window to the register the clef's notes are played in.
+    void UseClefRegister(int clef);
     IExerciseHost& Host() const { return m_host; }
     CExerciseSession& EditSession() { return m_session; }
     CExerciseCounters& EditCounters() { return m_session.Counters(); }

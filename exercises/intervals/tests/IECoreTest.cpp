@@ -14,6 +14,7 @@
 #include "store/CExeOpts.h"
 #include "text/TextTable.h"
 
+#include "exercises/intervals/tests/IELevelTable.h"
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -56,35 +57,14 @@ TEST_F(IEEnglish, IntervalListHasTwelveItemsInOrderWithNamesAndOneBitEach)
 
 TEST(IELevelsTest, EachLevelSelectsItsIntervalsDirectionAndCompound)
 {
-    const QList<qint32> allButOctave{2, 3, 5, 6, 9, 10, 12, 16, 15, 19, 18};
-    const struct {
-        int level;
-        QList<qint32> ids;
-        qint32 melodicDirection;
-        bool compound;
-    } levels[] = {
-        {1, {12, 22}, 1, false},
-        {2, {3, 12, 22}, 1, false},
-        {3, {3, 6, 12, 22}, 1, false},
-        {4, {3, 6, 9, 12, 22}, 1, false},
-        {5, {3, 6, 9, 12, 15, 22}, 1, false},
-        {6, {3, 6, 9, 12, 15, 18, 22}, 1, false},
-        {7, {2, 3, 6, 9, 12, 15, 18, 22}, 1, false},
-        {8, {2, 3, 5, 6, 9, 12, 15, 18}, 1, false},
-        {9, {2, 3, 5, 6, 9, 12, 15, 16, 18}, 1, false},
-        {10, allButOctave, 1, false},
-        {11, allButOctave, 1, false},
-        {12, allButOctave, 0, false},
-        {13, allButOctave, 1, true},
-    };
+    const auto& levels = IELevelTable();
     ASSERT_EQ(std::size(levels), size_t(IELevels::kCount));
     for (const auto& l : levels) {
         for (int type : {3, 4}) {
             const IELevels::Preset preset = IELevels::ForLevel(l.level, type);
-            QList<qint32> sorted = preset.ids, expected = l.ids;
+            QList<qint32> sorted = preset.ids;
             std::sort(sorted.begin(), sorted.end());
-            std::sort(expected.begin(), expected.end());
-            EXPECT_EQ(sorted, expected) << l.level;
+            EXPECT_EQ(sorted, l.ids) << l.level;
             EXPECT_EQ(preset.direction, type == 3 ? l.melodicDirection : 1) << l.level;
             EXPECT_EQ(preset.compound, l.compound) << l.level;
             EXPECT_EQ(preset.speed, 60) << l.level;

@@ -1,4 +1,5 @@
 #include "exercises/intervals/frmIEOptions.h"
+#include "exercises/intervals/tests/IELevelTable.h"
 #include "exercises/protocol/COptionsWriter.h"
 #include "exercises/protocol/StoredOptions.h"
 #include "store/CAllExeOpts.h"
@@ -187,27 +188,7 @@ TEST_F(IEOptions, ANewUserStartsAtLevelOneWithTheFirstNoteShown)
 
 TEST_F(IEOptions, TheSliderAppliesEachLevelOverTheBaseState)
 {
-    const QList<qint32> allButOctave{2, 3, 5, 6, 9, 10, 12, 15, 16, 18, 19};
-    const struct {
-        int level;
-        QList<qint32> ids;
-        qint32 melodicDirection;
-        bool compound;
-    } levels[] = {
-        {1, {12, 22}, 1, false},
-        {2, {3, 12, 22}, 1, false},
-        {3, {3, 6, 12, 22}, 1, false},
-        {4, {3, 6, 9, 12, 22}, 1, false},
-        {5, {3, 6, 9, 12, 15, 22}, 1, false},
-        {6, {3, 6, 9, 12, 15, 18, 22}, 1, false},
-        {7, {2, 3, 6, 9, 12, 15, 18, 22}, 1, false},
-        {8, {2, 3, 5, 6, 9, 12, 15, 18}, 1, false},
-        {9, {2, 3, 5, 6, 9, 12, 15, 16, 18}, 1, false},
-        {10, allButOctave, 1, false},
-        {11, allButOctave, 1, false},
-        {12, allButOctave, 0, false},
-        {13, allButOctave, 1, true},
-    };
+    const auto& levels = IELevelTable();
     for (int type : {3, 4}) {
         frmIEOptions& w = open(type);
         auto* level = child<QSlider>(w, "sldLevel");

@@ -4,13 +4,14 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n
   libfluidsynth-dev fluid-soundfont-gm
   # librtmidi must come in the same command as the JACK packages, or apt drops it.
   librtmidi-dev jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 poppler-utils
   xvfb xauth
+  shellcheck desktop-file-utils appstream file
 )
 
 missing=()
@@ -20,9 +21,10 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+# Root installs directly (containers often have no sudo); anyone else goes through sudo.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo -E)
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
+"${as_root[@]}" apt-get update -qq
 # All at once: installing librtmidi apart from the JACK packages lets apt remove it again.
-$SUDO -E apt-get install -y -qq --no-install-recommends "${PACKAGES[@]}"
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${PACKAGES[@]}"

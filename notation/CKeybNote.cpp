@@ -58,7 +58,7 @@ void CKeybNote::showPending()
 {
     if (m_pending && m_notify) {
         const QString name = m_pending->Name();
-        guardedNotify([&] { m_notify->NotifyStatus(name); });
+        guardedNotify("CKeybNote", [&] { m_notify->NotifyStatus(name); });
     }
 }
 
@@ -78,7 +78,7 @@ void CKeybNote::NotifyKey(int& keyAscii)
         m_pending.reset();
         keyAscii = 0;
         if (m_notify)
-            guardedNotify([&] { m_notify->notNotifyNote(note); });
+            guardedNotify("CKeybNote", [&] { m_notify->notNotifyNote(note); });
         return;
     }
     if (!accidental)

@@ -1,5 +1,7 @@
 #include "notation/CNotation.h"
 
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "notation/CNoteMenu.h"
 #include "notation/CStaffPainter.h"
 #include "notation/INoteReceiver.h"
@@ -34,7 +36,8 @@ void CNotation::InitNotation(QPaintDevice* picture, int offset, CNoteMenu* menuW
 
 void CNotation::paint(const std::function<void(QPainter&)>& draw)
 {
-    try {
+    // A drawing that fails leaves the picture as it was; the window goes on.
+    RunStep({lcNotation(), "CNotation", "paint"}, [&] {
         if (m_painter) {
             draw(*m_painter);
         } else {
@@ -47,8 +50,7 @@ void CNotation::paint(const std::function<void(QPainter&)>& draw)
         }
         if (m_onPainted)
             m_onPainted();
-    } catch (...) {
-    }
+    });
 }
 
 void CNotation::paintMarks(const QList<AccidentalMark>& marks)
@@ -113,8 +115,8 @@ void CNotation::NotifyNoteMenu(int value)
         return;
     if (value <= 2) {
         m_pending.setAccidental(value);
-        guardedNotify([&] { m_notify->notNotifyNote(m_pending); });
+        guardedNotify("CNotation", [&] { m_notify->notNotifyNote(m_pending); });
     } else {
-        guardedNotify([&] { m_notify->notNotifyCmd(value); });
+        guardedNotify("CNotation", [&] { m_notify->notNotifyCmd(value); });
     }
 }

@@ -90,7 +90,7 @@ void CStaffView::enterNote(int y)
     if (!receiver)
         return;
     CNote note = m_notation.Note(y);
-    guardedNotify([&] { receiver->notNotifyNote(note); });
+    guardedNotify("CStaffView", [&] { receiver->notNotifyNote(note); });
 }
 
 bool CStaffView::ForwardKey(CKeybNote& keybNote, const QKeyEvent* event)

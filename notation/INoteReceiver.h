@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
+
 #include <QString>
 
 class CNote;
@@ -18,11 +21,8 @@ public:
 };
 
 // Receivers' own failures never reach the entry objects, which stay ready for the next key or
-// click.
-template <class F> void guardedNotify(F&& call)
+// click; they are logged with the entry that called.
+template <class F> void guardedNotify(const char* entry, F&& call)
 {
-    try {
-        call();
-    } catch (...) {
-    }
+    RunStep({lcNotation(), entry, "notify"}, std::forward<F>(call));
 }

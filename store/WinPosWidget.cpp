@@ -1,5 +1,7 @@
 #include "store/WinPosWidget.h"
 
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "store/CRunState.h"
 #include "store/CUserProf.h"
 
@@ -90,10 +92,8 @@ void StoreWinPos(QWidget* window, const QString& sWindow, CUserProf* profile)
     CUserProf* target = profileOr(profile);
     if (!frame || !target)
         return;
-    try {
-        StoreWinPos(*target, sWindow, PlaceOf(frame));
-    } catch (...) {
-    }
+    RunStep({lcStore(), "WinPos", "StoreWinPos"},
+            [&] { StoreWinPos(*target, sWindow, PlaceOf(frame)); });
 }
 
 void ApplyWinPos(QWidget* window, const QString& sWindow, CUserProf* profile)
@@ -102,10 +102,9 @@ void ApplyWinPos(QWidget* window, const QString& sWindow, CUserProf* profile)
     const CUserProf* source = profileOr(profile);
     if (!frame || !source)
         return;
-    try {
+    RunStep({lcStore(), "WinPos", "ApplyWinPos"}, [&] {
         WinPlace place = PlaceOf(frame);
         if (ApplyWinPos(*source, sWindow, place))
             SetPlace(frame, place);
-    } catch (...) {
-    }
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "app/help/HelpTopics.h"
 #include "app/help/ShowHelp.h"
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/protocol/COptionsReader.h"
 #include "exercises/protocol/COptionsWriter.h"
@@ -263,11 +265,8 @@ void frmOptionsBase::Unload()
         return;
     m_unloaded = true;
     if (m_ok) {
-        try {
-            storeOptions();
-        } catch (...) {
-            // A record that cannot be stored leaves the profile as it was.
-        }
+        // A record that cannot be stored leaves the profile as it was.
+        RunStep({lcExercises(), "options window", "storeOptions"}, [this] { storeOptions(); });
     }
     hide();
     deleteLater();
@@ -356,12 +355,11 @@ void frmOptionsBase::ApplyLevel(int level)
         m_sldLevel->setValue(level);
     }
     refreshLevelLabel();
-    try {
+    // A preset that fails leaves what it reached; the guard must still come off.
+    RunStep({lcExercises(), "options window", "ApplyLevel"}, [&] {
         ResetLevelControls();
         SelectLevel(level);
-    } catch (...) {
-        // A preset that fails leaves what it reached; the guard must still come off.
-    }
+    });
     m_level.EndApply();
 }
 

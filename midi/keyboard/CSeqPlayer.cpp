@@ -2,6 +2,8 @@
 
 #include "base/CError.h"
 #include "base/CTimeSource.h"
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "midi/CMIDI.h"
 #include "midi/keyboard/ISeqReceiver.h"
 #include "midi/keyboard/KeyboardSequences.h"
@@ -120,43 +122,42 @@ void CSeqPlayer::PlayScale(const CScale* scale, int lShow, int lSpeed)
 void CSeqPlayer::PlayError(int errSound)
 {
     std::shared_ptr<CSequence> seq;
-    try {
-        CErrSound sound;
-        sound.setID(errSound);
-        sound.setVolume(m_keyboard.Volume());
-        seq = std::make_shared<CSequence>(sound.ErrSeq());
-    } catch (...) {
-        // A wrong answer goes on without its sound.
+    // A wrong answer goes on without its sound.
+    if (!RunStep({lcMidi(), "CSeqPlayer", "PlayError"}, [&] {
+            CErrSound sound;
+            sound.setID(errSound);
+            sound.setVolume(m_keyboard.Volume());
+            seq = std::make_shared<CSequence>(sound.ErrSeq());
+        }))
         return;
-    }
     PlaySequence(std::move(seq), false, 1, -1);
 }
 
 bool CSeqPlayer::LoadPlaySequence(int lSequence, const CNote& note, bool bSetVolChan)
 {
     std::shared_ptr<CSequence> seq;
-    try {
-        std::optional<CSequence> built = BuiltInSequence(lSequence);
-        if (!built)
-            return false;
-        if (note.MIDIVal() != kWrittenAround)
-            built->Transpose(note.MIDIVal() - kWrittenAround);
-        seq = std::make_shared<CSequence>(std::move(*built));
-    } catch (...) {
+    if (!RunStep({lcMidi(), "CSeqPlayer", "LoadPlaySequence"},
+                 [&] {
+                     std::optional<CSequence> built = BuiltInSequence(lSequence);
+                     if (!built)
+                         return;
+                     if (note.MIDIVal() != kWrittenAround)
+                         built->Transpose(note.MIDIVal() - kWrittenAround);
+                     seq = std::make_shared<CSequence>(std::move(*built));
+                 }) ||
+        !seq)
         return false;
-    }
     return PlaySequence(std::move(seq), bSetVolChan, 1, -1);
 }
 
 void CSeqPlayer::PlayChordInContext(int label, int scaleType, const CChord* chord)
 {
     std::optional<CSequence> context;
-    try {
-        if (chord)
-            context = ChordInContextSequence(label, scaleType, *chord);
-    } catch (...) {
+    if (!RunStep({lcMidi(), "CSeqPlayer", "PlayChordInContext"}, [&] {
+            if (chord)
+                context = ChordInContextSequence(label, scaleType, *chord);
+        }))
         return;
-    }
     if (context) {
         PlaySequence(std::make_shared<CSequence>(std::move(*context)), true, 1, -1);
         return;
@@ -214,12 +215,11 @@ void CSeqPlayer::sendNoteOffs(CSeqStep& step)
         const CSeqEvent& event = step.SeqEvent(e);
         if (event.EventType() != CSeqEvent::kNoteOff)
             continue;
-        try {
+        // Stopping must release every key it can even when the device refuses one.
+        RunStep({lcMidi(), "CSeqPlayer", "NoteOff"}, [&] {
             if (m_midi)
                 m_midi->NoteOff(event.Note());
-        } catch (...) {
-            // Stopping must release every key it can even when the device refuses one.
-        }
+        });
         if (event.Show() && !m_keyboard.HoldNotes())
             m_keyboard.ShowNote(event.Note().MIDIVal(), false);
     }
@@ -255,6 +255,7 @@ void CSeqPlayer::tick()
         }
         scheduleAfter(duration);
     } catch (...) {
+        StepFailed({lcMidi(), "CSeqPlayer", "nextStep"}, std::current_exception());
         if (generation != m_generation)
             return;
         finish();
@@ -282,11 +283,8 @@ void CSeqPlayer::notifyEnd()
 {
     if (!m_notifyEnd)
         return;
-    try {
-        m_notifyEnd->NotifySeqEnd();
-    } catch (...) {
-        // The receiver's trouble is its own; the player is already idle.
-    }
+    // The receiver's trouble is its own; the player is already idle.
+    RunStep({lcMidi(), "CSeqPlayer", "NotifySeqEnd"}, [this] { m_notifyEnd->NotifySeqEnd(); });
 }
 
 void CSeqPlayer::report(const CError& error, const QString& proc)
@@ -296,9 +294,6 @@ void CSeqPlayer::report(const CError& error, const QString& proc)
         return;
     m_reported = true;
     m_reporting = true;
-    try {
-        m_report(error, kPlayErrTextId, proc);
-    } catch (...) {
-    }
+    RunStep({lcMidi(), "CSeqPlayer", "report"}, [&] { m_report(error, kPlayErrTextId, proc); });
     m_reporting = false;
 }

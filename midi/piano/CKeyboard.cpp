@@ -1,5 +1,7 @@
 #include "midi/piano/CKeyboard.h"
 
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "midi/CMIDI.h"
 #include "midi/piano/IKbdNoteReceiver.h"
 
@@ -73,11 +75,8 @@ void CKeyboard::PressKey(int lMIDIVal)
         ShowNote(lMIDIVal, true);
     }
     if (m_notify) {
-        try {
-            m_notify->kbNotifyNote(m_note);
-        } catch (...) {
-            // The receiver's trouble is its own; the keyboard stays ready for the next key.
-        }
+        // The receiver's trouble is its own; the keyboard stays ready for the next key.
+        RunStep({lcMidi(), "CKeyboard", "kbNotifyNote"}, [this] { m_notify->kbNotifyNote(m_note); });
     }
 }
 
@@ -132,9 +131,6 @@ void CKeyboard::send(const std::function<void(CMIDI&)>& message)
 {
     if (!m_midi)
         return;
-    try {
-        message(*m_midi);
-    } catch (...) {
-        // A device that fails to take one message must not stop the drawing and notifying.
-    }
+    // A device that fails to take one message must not stop the drawing and notifying.
+    RunStep({lcMidi(), "CKeyboard", "send"}, [&] { message(*m_midi); });
 }

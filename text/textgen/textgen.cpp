@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,8 @@ int main(int argc, char** argv)
         int id = 0;
         try {
             id = f.size() == 3 ? std::stoi(f[0]) : 0;
-        } catch (...) {
-            id = 0;
+        } catch (const std::exception&) {
+            id = 0; // not a number: refused below with the line's other faults
         }
         if (id < 1000 || id > 1999 || !unescape(f[1], en) || !unescape(f[2], es) ||
             texts.count(id)) {

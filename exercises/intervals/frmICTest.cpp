@@ -1,6 +1,7 @@
 #include "exercises/intervals/frmICTest.h"
 
 #include "exercises/ExerciseCatalogue.h"
+#include "exercises/intervals/IntervalRegister.h"
 #include "exercises/intervals/frmICOptions.h"
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
@@ -19,7 +20,6 @@ constexpr int kConstructText = 1039;
 constexpr int kPlayingText = 1107;
 constexpr int kAscendingText = 1018;
 constexpr int kDescendingText = 1043;
-constexpr int kStaffOffset = 22;
 // Drawn notes show every accidental but the natural.
 constexpr int kDrawAccidentals = 1;
 
@@ -72,12 +72,8 @@ void frmICTest::PrepareExercise()
         m_generator.setAccidentals(m_icOptions->Accidentals());
         m_generator.setIntervals(m_icOptions->Intervals());
     }
-    if (const ClefEntry* entry = ClefEntryOf(clef)) {
-        m_generator.setMinMIDIVal(entry->intervalMin);
-        m_generator.setMaxMIDIVal(entry->intervalMax);
-    }
-    UseClefRegister(clef);
-    m_staff->InitNotation(kStaffOffset, Host().NoteMenu(), this, clef);
+    UseIntervalRegister(m_generator, clef);
+    PrepareStaff(m_staff, clef, StaffEntry::Notes);
     m_keybNote.setNotify(this);
 }
 

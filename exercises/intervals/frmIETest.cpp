@@ -1,18 +1,18 @@
 #include "exercises/intervals/frmIETest.h"
 
-#include "base/CTimeSource.h"
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/intervals/IEAnswerButtons.h"
 #include "exercises/intervals/IESequence.h"
+#include "exercises/intervals/IntervalRegister.h"
 #include "exercises/intervals/frmIEOptions.h"
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "notation/CStaffView.h"
-#include "store/CRunState.h"
 #include "text/TextTable.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,27 +27,23 @@ constexpr int kPlayText = 1110;
 constexpr int kPromptText = 1076;
 constexpr int kIntervalsText = 1080;
 constexpr int kTellText = 1148;
-constexpr int kStaffOffset = 22;
 constexpr int kFirstNoteX = 70;
 constexpr int kSecondNoteX = 120;
 // Every sign but the natural.
 constexpr int kDrawAccidentals = 1;
 constexpr int kButtonColumns = 3;
 
-// Each step of a handler runs on its own: a failing one is skipped.
-template <class F> void guarded(F&& step)
+// Each step of a handler runs on its own: a failing one is logged and skipped.
+template <class F> void step(const char* operation, F&& f)
 {
-    try {
-        step();
-    } catch (...) {
-    }
+    RunStep({lcExercises(), "frmIETest", operation}, std::forward<F>(f));
 }
 
 } // namespace
 
 frmIETest::frmIETest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmIEOptions* options,
                      QWidget* parent)
-    : frmExerciseBase(host, keyboard, options, parent),
+    : frmExerciseBase(host, keyboard, options, parent, CQuestionCycle::Style::EarTraining),
       m_testType(options ? options->TestType() : TestTypes::MelodicIntervalEarTraining)
 {
     setObjectName(QStringLiteral("frmIETest"));
@@ -55,15 +51,7 @@ frmIETest::frmIETest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmIEOpti
     buildFamily();
     // Ear training plays every question anyway: there is no answer to play afterwards.
     PlayBox()->hide();
-    // Telling counts through the next question here, so the base's handler is replaced.
-    disconnect(TellButton(), &QPushButton::clicked, this, nullptr);
-    connect(TellButton(), &QPushButton::clicked, this, [this] { tellAnswer(); });
-    connect(RepeatButton(), &QPushButton::clicked, this, [this] { repeatQuestion(); });
-    disconnect(CloseButton(), &QPushButton::clicked, this, nullptr);
-    connect(CloseButton(), &QPushButton::clicked, this, [this] {
-        countFinishedQuestion();
-        CloseExercise();
-    });
+    connect(RepeatButton(), &QPushButton::clicked, this, [this] { EditCycle().Repeat(); });
 }
 
 frmIETest::~frmIETest() = default;
@@ -138,12 +126,8 @@ void frmIETest::PrepareExercise()
     }
     m_generator.setIntervals(m_intervals);
     m_generator.setAccidentals(CAleaInterval::kSingleAccidentals);
-    if (const ClefEntry* clef = ClefEntryOf(m_clef)) {
-        m_generator.setMinMIDIVal(clef->intervalMin);
-        m_generator.setMaxMIDIVal(clef->intervalMax);
-    }
-    UseClefRegister(m_clef);
-    m_picture1->InitNotation(kStaffOffset, Host().NoteMenu(), this, m_clef);
+    UseIntervalRegister(m_generator, m_clef);
+    PrepareStaff(m_picture1, m_clef, StaffEntry::Notes);
     m_keybNote.setNotify(this);
 }
 
@@ -157,79 +141,50 @@ void frmIETest::RegisterWithKeyboard()
     Keyboard()->setNotifyNote(this);
 }
 
-void frmIETest::DoTest()
+void frmIETest::AskQuestion()
 {
-    if (!m_started) {
-        m_started = true;
-        guarded([this] { startMIDIPolling(); });
-    }
-    betweenQuestions();
-}
-
-void frmIETest::startMIDIPolling()
-{
-    const auto profile = RunState().CurrentUserProf();
-    if (!profile || !profile->MIDIAnswer())
-        return;
-    m_timer1 = CTimeSource::current().createTimer();
-    m_timer1->setSingleShot(false);
-    m_timer1->onTimeout = [this] { pollMIDI(); };
-    m_timer1->start(kMIDIPollMs);
-}
-
-bool frmIETest::PollingMIDI() const
-{
-    return m_timer1 && m_timer1->isActive();
-}
-
-void frmIETest::pollMIDI()
-{
-    // Keys played while the window waits stay in the buffer, which the next question empties.
-    if (!acceptsInput())
-        return;
-    QList<qint32> keys;
-    for (int i = 0; i < kMIDIReadsPerPoll; ++i)
-        keys << m_midiInput.GetMIDIInput();
-    take(m_judge.MIDIKeys(keys));
-}
-
-void frmIETest::betweenQuestions()
-{
-    setPauseButtonsEnabled(false);
-    Pause(kPauseMs, [this] { afterPause(); });
-}
-
-void frmIETest::afterPause()
-{
-    setPauseButtonsEnabled(true);
-    guarded([this] { m_midiInput.ClearBuf(); });
-    if (Session().TimeUp())
-        m_timeUp = true;
-    if (m_errorFlag) {
-        m_errorFlag = false;
-        guarded([this] { playQuestion(false); });
-        guarded([this] { drawStaff(false); });
-        return;
-    }
-    if (Keyboard())
-        guarded([this] { Keyboard()->ClearKeys(); });
-    nextQuestion();
-}
-
-void frmIETest::nextQuestion()
-{
-    EditCounters().Settle();
-    m_questionFinished = false;
-    if (m_timeUp) {
-        EndTimedExercise();
-        return;
-    }
-    EditCounters().StartQuestion();
-    guarded([this] { ShowStatus(StandardPrompt()); });
     m_question = m_plan.NextQuestion(m_generator, m_direction, m_compound);
     m_judge.NewQuestion(m_question.Note1()->MIDIVal(), m_question.Note2()->MIDIVal(), m_reference);
-    guarded([this] { drawStaff(false); });
-    guarded([this] { playQuestion(false); });
+    step("drawStaff", [this] { drawStaff(false); });
+    step("playQuestion", [this] { playQuestion(false); });
+}
+
+void frmIETest::ShowQuestionAgain()
+{
+    step("playQuestion", [this] { playQuestion(false); });
+    step("drawStaff", [this] { drawStaff(false); });
+}
+
+void frmIETest::RepeatQuestion()
+{
+    ShowQuestionAgain();
+}
+
+void frmIETest::ShowAnswer()
+{
+    step("drawStaff", [this] { drawStaff(true); });
+    m_lblAnswer->setText(m_question.Name());
+}
+
+void frmIETest::PlayAnswer()
+{
+    playQuestion(true);
+}
+
+void frmIETest::CloseAnswers()
+{
+    m_lblAnswer->clear();
+    m_judge.setAnswerState(CIEJudge::kAcceptNothing);
+}
+
+void frmIETest::QuestionStep(int step)
+{
+    m_judge.setAnswerState(CIEJudge::StateAtStep(m_testType, m_reference, step));
+}
+
+void frmIETest::TakeMIDIKeys(const QList<qint32>& keys)
+{
+    take(m_judge.MIDIKeys(keys));
 }
 
 void frmIETest::drawStaff(bool bothNotes)
@@ -251,59 +206,29 @@ void frmIETest::playQuestion(bool bothMarked)
     Keyboard()->PlaySequence(seq, false, 1, -1);
 }
 
-void frmIETest::NotifySeqStep(int step)
-{
-    // The error sound's and the told answer's steps say nothing about what may be answered.
-    if (m_waitingEnd || Closed())
-        return;
-    m_judge.setAnswerState(CIEJudge::StateAtStep(m_testType, m_reference, step));
-}
-
-void frmIETest::NotifySeqEnd()
-{
-    if (Closed() || !m_waitingEnd)
-        return;
-    m_waitingEnd = false;
-    if (Keyboard()) {
-        guarded([this] { Keyboard()->setNotifySeqEnd(nullptr); });
-        guarded([this] { Keyboard()->setNotifyNote(this); });
-    }
-    m_lblAnswer->clear();
-    m_judge.setAnswerState(CIEJudge::kAcceptNothing);
-    if (Keyboard())
-        guarded([this] { Keyboard()->ClearKeys(); });
-    betweenQuestions();
-}
-
-bool frmIETest::acceptsInput() const
-{
-    // The MIDI poll runs on while the end of a timed exercise is read.
-    return !Closed() && !Ending() && !Paused() && !m_waitingEnd;
-}
-
 void frmIETest::answerButton(int semitones)
 {
-    if (!acceptsInput())
+    if (!Cycle().AcceptsInput())
         return;
     const CIEJudge::Outcome outcome = m_judge.Button(semitones);
     // A named interval is judged whole: unlike entered notes, it holds no key on the keyboard.
     if (outcome == CIEJudge::Outcome::Right)
         answerRight();
     else if (outcome == CIEJudge::Outcome::Wrong)
-        answerWrong();
+        AnswerWrong(true);
 }
 
 void frmIETest::kbNotifyNote(CNote& note)
 {
-    if (acceptsInput())
+    if (Cycle().AcceptsInput())
         take(m_judge.Note(note.MIDIVal(), false));
 }
 
 void frmIETest::notNotifyNote(CNote& note)
 {
-    if (!acceptsInput())
+    if (!Cycle().AcceptsInput())
         return;
-    guarded([&] {
+    step("drawStaff", [&] {
         drawStaff(false);
         m_picture1->Notation().DrawNote(note, kSecondNoteX, kDrawAccidentals);
     });
@@ -323,7 +248,7 @@ void frmIETest::take(CIEJudge::Outcome outcome)
         answerRight();
         break;
     case CIEJudge::Outcome::Wrong:
-        answerWrong();
+        AnswerWrong(true);
         break;
     }
 }
@@ -333,77 +258,13 @@ void frmIETest::holdKnownKeys()
     if (!Keyboard())
         return;
     for (const int key : m_judge.KnownKeys())
-        guarded([this, key] { Keyboard()->HoldKey(key); });
+        step("HoldKey", [this, key] { Keyboard()->HoldKey(key); });
 }
 
 void frmIETest::answerRight()
 {
-    guarded([this] { drawStaff(true); });
-    EditCounters().AddHit();
-    m_questionFinished = true;
-    m_judge.setAnswerState(CIEJudge::kAcceptNothing);
-    if (Keyboard())
-        guarded([this] { Keyboard()->EndSequence(); });
-    betweenQuestions();
-}
-
-void frmIETest::answerWrong()
-{
-    m_judge.setAnswerState(CIEJudge::kAcceptNothing);
-    if (Keyboard())
-        guarded([this] { Keyboard()->EndSequence(); });
-    EditCounters().Wrong();
-    guarded([this] { ShowStatus(LoadText(kWrongText)); });
-    waitForEnd();
-    m_errorFlag = true;
-    if (Keyboard())
-        guarded([this] { Keyboard()->PlayError(); });
-    // A sound that never started never ends: the question comes back after the pause.
-    if (!Keyboard() || !Keyboard()->Playing())
-        NotifySeqEnd();
-}
-
-void frmIETest::repeatQuestion()
-{
-    if (!acceptsInput())
-        return;
-    EditCounters().AddRepeat();
-    guarded([this] { ShowStatus(StandardPrompt()); });
-    guarded([this] { playQuestion(false); });
-    guarded([this] { drawStaff(false); });
-}
-
-void frmIETest::tellAnswer()
-{
-    if (Closed() || Ending() || Paused())
-        return;
-    setPauseButtonsEnabled(false);
-    // A told question is not played again after an error sound it interrupts.
-    m_errorFlag = false;
-    m_questionFinished = true;
-    m_judge.setAnswerState(CIEJudge::kAcceptNothing);
-    guarded([this] { drawStaff(true); });
-    m_lblAnswer->setText(m_question.Name());
-    waitForEnd();
-    guarded([this] { playQuestion(true); });
-    if (!Keyboard() || !Keyboard()->Playing())
-        NotifySeqEnd();
-}
-
-void frmIETest::waitForEnd()
-{
-    m_waitingEnd = true;
-    if (!Keyboard())
-        return;
-    guarded([this] { Keyboard()->setNotifyNote(nullptr); });
-    guarded([this] { Keyboard()->setNotifySeqEnd(this); });
-}
-
-void frmIETest::setPauseButtonsEnabled(bool enabled)
-{
-    for (QPushButton* button : {RepeatButton(), TellButton(), CloseButton()})
-        if (button)
-            button->setEnabled(enabled);
+    step("drawStaff", [this] { drawStaff(true); });
+    AnswerRight();
 }
 
 QString frmIETest::AnswerText() const
@@ -435,23 +296,7 @@ bool frmIETest::HandleKey(QKeyEvent* event)
     return CStaffView::ForwardKey(m_keybNote, event);
 }
 
-void frmIETest::countFinishedQuestion()
-{
-    // A hit must never outnumber the questions when the window closes before the next one.
-    if (!Closed() && m_questionFinished) {
-        EditCounters().Settle();
-        m_questionFinished = false;
-    }
-}
-
-void frmIETest::closeEvent(QCloseEvent* event)
-{
-    countFinishedQuestion();
-    frmExerciseBase::closeEvent(event);
-}
-
 void frmIETest::Unloading()
 {
-    m_timer1.reset();
     m_keybNote.setNotify(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/intervals/IdentificationAnswer.h"
+#include "exercises/intervals/IntervalRegister.h"
 #include "exercises/intervals/frmIIOptions.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "notation/CStaffView.h"
@@ -26,7 +27,6 @@ constexpr int kPromptText = 1074;
 constexpr int kPlayingText = 1107;
 constexpr int kNumberTexts[kNumbers] = {1001, 1004, 1007, 1010, 1012, 1013};
 constexpr int kQualityTexts[kQualities] = {1093, 1089, 1104, 1022, 1046};
-constexpr int kStaffOffset = 22;
 constexpr int kDrawAccidentals = 1;
 
 // "Major" carries its access key on its second letter (Ma&jor, Ma&yor); the others on the first.
@@ -145,13 +145,9 @@ void frmIITest::PrepareExercise()
         m_generator.setAccidentals(m_iiOptions->Accidentals());
         m_generator.setIntervals(m_iiOptions->Intervals());
     }
-    if (const ClefEntry* entry = ClefEntryOf(clef)) {
-        m_generator.setMinMIDIVal(entry->intervalMin);
-        m_generator.setMaxMIDIVal(entry->intervalMax);
-    }
-    UseClefRegister(clef);
+    UseIntervalRegister(m_generator, clef);
     // No window to notify: this staff only shows.
-    m_staff->InitNotation(kStaffOffset, nullptr, nullptr, clef);
+    PrepareStaff(m_staff, clef, StaffEntry::None);
 }
 
 void frmIITest::AskQuestion()

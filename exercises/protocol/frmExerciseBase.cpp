@@ -2,13 +2,15 @@
 
 #include "app/help/HelpTopics.h"
 #include "app/help/ShowHelp.h"
-#include "base/CTimeSource.h"
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/protocol/CContentsFit.h"
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "exercises/protocol/SystemMessage.h"
 #include "exercises/protocol/frmOptionsBase.h"
+#include "notation/CStaffView.h"
 #include "score/CScore.h"
 #include "text/TextTable.h"
 
@@ -26,14 +28,14 @@
 
 namespace {
 
-// Each step of a handler runs on its own: a failing one is skipped.
-template <class F> void guarded(F&& step)
+// Each step of a handler runs on its own: a failing one is logged and skipped.
+template <class F> void step(const char* operation, F&& f)
 {
-    try {
-        step();
-    } catch (...) {
-    }
+    RunStep({lcExercises(), "exercise window", operation}, std::forward<F>(f));
 }
+
+// Where every exercise staff starts its lines.
+constexpr int kStaffTop = 22;
 
 QPushButton* makeButton(QWidget* parent, const char* name)
 {
@@ -71,11 +73,14 @@ bool isStrictAncestor(const QObject* ancestor, const QObject* object)
 } // namespace
 
 frmExerciseBase::frmExerciseBase(IExerciseHost& host, IExerciseKeyboard* keyboard,
-                                 frmOptionsBase* options, QWidget* parent)
-    : QWidget(parent), m_host(host), m_keyboard(keyboard), m_options(options)
+                                 frmOptionsBase* options, QWidget* parent,
+                                 CQuestionCycle::Style style)
+    : QWidget(parent), m_host(host), m_keyboard(keyboard), m_options(options),
+      m_cycle(style, *this, this, this)
 {
     if (options)
         m_testType = options->TestType();
+    m_cycle.setKeyboard(keyboard);
     build();
 }
 
@@ -83,7 +88,7 @@ frmExerciseBase::~frmExerciseBase()
 {
     // The keyboard window must never call a window that is gone.
     if (!m_unloaded && m_keyboard)
-        guarded([this] { unregisterKeyboard(); });
+        step("unregisterKeyboard", [this] { unregisterKeyboard(); });
 }
 
 void frmExerciseBase::build()
@@ -151,17 +156,17 @@ void frmExerciseBase::Load()
     if (m_loaded)
         return;
     m_loaded = true;
-    guarded([this] { ChangeLang(); });
-    guarded([this] {
-        m_session.Start(m_options ? m_options->Duration() : CExerciseSession::kNotTimed);
+    step("ChangeLang", [this] { ChangeLang(); });
+    step("StartSession", [this] {
+        m_cycle.Session().Start(m_options ? m_options->Duration() : CExerciseSession::kNotTimed);
     });
-    guarded([this] { ArrangeWPos(); });
-    guarded([this] { m_chkPlay->setChecked(m_options && m_options->Play()); });
-    guarded([this] { PrepareExercise(); });
-    guarded([this] { RegisterWithKeyboard(); });
+    step("ArrangeWPos", [this] { ArrangeWPos(); });
+    step("chkPlay", [this] { m_chkPlay->setChecked(m_options && m_options->Play()); });
+    step("PrepareExercise", [this] { PrepareExercise(); });
+    step("RegisterWithKeyboard", [this] { RegisterWithKeyboard(); });
     watchInput(this);
-    guarded([this] { m_host.NotifyStartTest(this); });
-    guarded([this] { DoTest(); });
+    step("NotifyStartTest", [this] { m_host.NotifyStartTest(this); });
+    step("DoTest", [this] { DoTest(); });
 }
 
 void frmExerciseBase::ChangeLang()
@@ -189,9 +194,17 @@ void frmExerciseBase::UseClefRegister(int clef)
     if (!entry || !m_keyboard)
         return;
     if (entry->keyboard == KeyboardRegister::Low)
-        guarded([this] { m_keyboard->LowRegister(); });
+        step("LowRegister", [this] { m_keyboard->LowRegister(); });
     else
-        guarded([this] { m_keyboard->HiRegister(); });
+        step("HiRegister", [this] { m_keyboard->HiRegister(); });
+}
+
+void frmExerciseBase::PrepareStaff(CStaffView* staff, int clef, StaffEntry entry)
+{
+    UseClefRegister(clef);
+    const bool takesNotes = entry == StaffEntry::Notes;
+    staff->InitNotation(kStaffTop, takesNotes ? m_host.NoteMenu() : nullptr,
+                        takesNotes ? this : nullptr, clef);
 }
 
 void frmExerciseBase::RegisterWithKeyboard()
@@ -214,23 +227,28 @@ void frmExerciseBase::unregisterKeyboard()
 
 void frmExerciseBase::DoTest()
 {
-    guarded([this] { ShowStatus(StandardPrompt()); });
-    if (m_keyboard)
-        guarded([this] { m_keyboard->ClearKeys(); });
-    setCommandsEnabled(true);
-    if (m_session.TimeUp()) {
-        EndTimedExercise();
-        return;
-    }
-    m_session.Counters().StartQuestion();
-    guarded([this] { AskQuestion(); });
+    m_cycle.Next();
 }
 
-void frmExerciseBase::EndTimedExercise()
+void frmExerciseBase::ShowPrompt()
 {
-    m_ending = true;
-    guarded([] { SystemMessage(LoadText(kTimedEndText)); });
-    CloseExercise();
+    ShowStatus(StandardPrompt());
+}
+
+void frmExerciseBase::ShowWrongAnswer()
+{
+    ShowStatus(LoadText(kWrongText));
+}
+
+void frmExerciseBase::ShowPlaying()
+{
+    if (const int text = PlayingTextId())
+        ShowStatus(LoadText(text));
+}
+
+void frmExerciseBase::AnnounceTimedEnd()
+{
+    SystemMessage(LoadText(kTimedEndText));
 }
 
 QString frmExerciseBase::PanelText(int panel) const
@@ -246,7 +264,7 @@ bool frmExerciseBase::PlayChecked() const
 void frmExerciseBase::ShowStatus(const QString& text)
 {
     m_panel1->setText(text);
-    const QString rate = m_session.HitRateText();
+    const QString rate = m_cycle.Session().HitRateText();
     if (!rate.isEmpty())
         m_panel2->setText(rate);
 }
@@ -266,107 +284,21 @@ void frmExerciseBase::setCommandsEnabled(bool enabled)
             button->setEnabled(enabled);
 }
 
-void frmExerciseBase::Pause(int ms, std::function<void()> then)
+void frmExerciseBase::EnableQuestionChangeCommands(bool enabled)
 {
-    if (ms <= 0) {
-        if (then)
-            then();
-        return;
-    }
-    if (!m_pauseTimer) {
-        m_pauseTimer = CTimeSource::current().createTimer();
-        m_pauseTimer->setSingleShot(true);
-        m_pauseTimer->onTimeout = [this] {
-            m_inputBlocked = false;
-            if (auto next = std::exchange(m_afterPause, nullptr))
-                next();
-        };
-    }
-    m_afterPause = std::move(then);
-    m_inputBlocked = true;
-    m_pauseTimer->stop();
-    m_pauseTimer->start(ms);
+    for (QPushButton* button : {m_cmdRepeat, m_cmdTell, m_cmdClose})
+        if (button)
+            button->setEnabled(enabled);
 }
 
-bool frmExerciseBase::Paused() const
+void frmExerciseBase::NotifySeqStep(int step)
 {
-    return m_pauseTimer && m_pauseTimer->isActive();
-}
-
-void frmExerciseBase::nextAfter(int ms)
-{
-    Pause(ms, [this] { DoTest(); });
-}
-
-void frmExerciseBase::AnswerRight()
-{
-    m_session.Counters().Right();
-    if (PlayChecked()) {
-        m_session.setErrorSoundPlaying(false);
-        PlayAnswerAndWait();
-    } else {
-        nextAfter(PauseAfterRight());
-    }
-}
-
-void frmExerciseBase::AnswerWrong(bool playSound)
-{
-    m_session.Counters().Wrong();
-    guarded([this] { ShowStatus(LoadText(kWrongText)); });
-    if (!playSound)
-        return;
-    m_session.setErrorSoundPlaying(true);
-    setCommandsEnabled(false);
-    if (m_keyboard)
-        guarded([this] { m_keyboard->PlayError(); });
-    // A sound that never started never ends: the question comes back at once.
-    if (!m_keyboard || !m_keyboard->Playing())
-        NotifySeqEnd();
-}
-
-void frmExerciseBase::TellAnswer()
-{
-    m_session.Counters().Tell();
-    setCommandsEnabled(false);
-    guarded([this] { ShowAnswer(); });
-    m_session.setErrorSoundPlaying(false);
-    if (PlayChecked())
-        PlayAnswerAndWait();
-    else
-        nextAfter(PauseAfterTell());
-}
-
-void frmExerciseBase::PlayAnswerAndWait()
-{
-    if (const int text = PlayingTextId())
-        guarded([this, text] { ShowStatus(LoadText(text)); });
-    setCommandsEnabled(false);
-    guarded([this] { PlayAnswer(); });
-    if (!m_keyboard || !m_keyboard->Playing())
-        NotifySeqEnd();
+    m_cycle.SeqStep(step);
 }
 
 void frmExerciseBase::NotifySeqEnd()
 {
-    if (m_closed)
-        return;
-    if (m_keyboard)
-        guarded([this] { m_keyboard->ClearKeys(); });
-    setCommandsEnabled(true);
-    if (m_session.ErrorSoundPlaying())
-        ErrorSoundEnded();
-    else
-        AnswerPlayed();
-}
-
-void frmExerciseBase::ErrorSoundEnded()
-{
-    Pause(PauseAfterError(), [this] { guarded([this] { ShowQuestionAgain(); }); });
-}
-
-void frmExerciseBase::AnswerPlayed()
-{
-    DoTest();
+    m_cycle.SeqEnded();
 }
 
 QString frmExerciseBase::HelpTopic() const
@@ -376,26 +308,22 @@ QString frmExerciseBase::HelpTopic() const
 
 void frmExerciseBase::CloseExercise()
 {
-    if (m_closed)
+    if (!m_cycle.Finish())
         return;
-    m_closed = true;
     finishExercise();
     closeFrame();
 }
 
 void frmExerciseBase::finishExercise()
 {
-    m_pauseTimer.reset();
-    m_afterPause = nullptr;
-    m_inputBlocked = false;
     if (m_options)
-        guarded([this] { m_options->setPlay(PlayChecked()); });
-    guarded([this] {
-        if (auto score = m_session.MakeScore(m_testType, ScoreProperties(), RepeatCount()))
+        step("setPlay", [this] { m_options->setPlay(PlayChecked()); });
+    step("AddScore", [this] {
+        if (auto score = m_cycle.Session().MakeScore(m_testType, ScoreProperties(), RepeatCount()))
             m_host.AddScore(std::move(score));
     });
     if (m_options)
-        guarded([this] { m_options->Unload(); });
+        step("UnloadOptions", [this] { m_options->Unload(); });
     m_options = nullptr;
 }
 
@@ -410,10 +338,8 @@ void frmExerciseBase::closeFrame()
 void frmExerciseBase::closeEvent(QCloseEvent* event)
 {
     // The frame's close box ends the exercise as cmdClose does.
-    if (!m_closed) {
-        m_closed = true;
+    if (m_cycle.Finish())
         finishExercise();
-    }
     if (!m_unloaded)
         Unload();
     event->accept();
@@ -423,13 +349,13 @@ void frmExerciseBase::Unload()
 {
     m_unloaded = true;
     if (m_keyboard) {
-        guarded([this] { m_keyboard->EndSequence(); });
-        guarded([this] { unregisterKeyboard(); });
-        guarded([this] { m_keyboard->ClearKeys(); });
+        step("EndSequence", [this] { m_keyboard->EndSequence(); });
+        step("unregisterKeyboard", [this] { unregisterKeyboard(); });
+        step("ClearKeys", [this] { m_keyboard->ClearKeys(); });
     }
     if (m_loaded)
-        guarded([this] { m_host.NotifyEndTest(); });
-    guarded([this] { Unloading(); });
+        step("NotifyEndTest", [this] { m_host.NotifyEndTest(); });
+    step("Unloading", [this] { Unloading(); });
 }
 
 void frmExerciseBase::watchInput(QWidget* widget)
@@ -442,7 +368,7 @@ void frmExerciseBase::watchInput(QWidget* widget)
 
 bool frmExerciseBase::blocksInput(QEvent* event) const
 {
-    return m_inputBlocked && isUserInput(event->type());
+    return m_cycle.InputBlocked() && isUserInput(event->type());
 }
 
 bool frmExerciseBase::previewKey(QObject* receiver, QKeyEvent* event)
@@ -456,7 +382,7 @@ bool frmExerciseBase::previewKey(QObject* receiver, QKeyEvent* event)
         return true;
     }
     bool taken = false;
-    guarded([&] { taken = HandleKey(event) || pressDefault(event); });
+    step("HandleKey", [&] { taken = HandleKey(event) || pressDefault(event); });
     return taken;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "exercises/protocol/CExerciseSession.h"
+#include "exercises/protocol/CQuestionCycle.h"
+#include "exercises/protocol/IQuestionCycleClient.h"
 #include "midi/keyboard/ISeqReceiver.h"
 #include "midi/piano/IKbdNoteReceiver.h"
 #include "notation/INoteReceiver.h"
@@ -13,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-class CTimer;
+class CStaffView;
 class IExerciseHost;
 class IExerciseKeyboard;
 class QAbstractButton;
@@ -25,16 +26,17 @@ class QStatusBar;
 class QVBoxLayout;
 class frmOptionsBase;
 
-// What every exercise window shares: the counters and start time, the timed end, the command
-// buttons and the status bar, judging bookkeeping (right, wrong, tell), the error sound, the
-// pauses between questions, the keyboard window's registration, and closing into a score. A
-// family builds its presentation in FamilyArea() and supplies its questions, judging and
-// score items through the hooks below; it calls AnswerRight, AnswerWrong and TellAnswer when
-// it has judged. Pauses never sleep: input is refused until the time source's timer fires.
+// What every exercise window shares: the command buttons and the status bar, the keyboard
+// window's registration, keys and help, and closing into a score; it drives the question cycle
+// (counters, pauses, timed end, error sound, Tell, Repeat, MIDI polling) and shows what the
+// cycle asks. A family builds its presentation in FamilyArea(), asks its question and judges
+// through the hooks below; it calls AnswerRight, AnswerWrong and TellAnswer when it has judged.
+// Pauses never sleep: input is refused until the time source's timer fires.
 class frmExerciseBase : public QWidget,
                         public ISeqReceiver,
                         public IKbdNoteReceiver,
-                        public INoteReceiver {
+                        public INoteReceiver,
+                        protected IQuestionCycleClient {
     Q_OBJECT
 public:
     static constexpr int kTellText = 1148;
@@ -47,7 +49,8 @@ public:
 
     // options is taken over: the window unloads it when it closes. keyboard may be none.
     frmExerciseBase(IExerciseHost& host, IExerciseKeyboard* keyboard, frmOptionsBase* options,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr,
+                    CQuestionCycle::Style style = CQuestionCycle::Style::Theory);
     ~frmExerciseBase() override;
 
     // The whole start: captions, counters, place, the family's set-up, the keyboard window,
@@ -63,19 +66,21 @@ public:
     void ArrangeWPos();
 
     int TestType() const { return m_testType; }
-    const CExerciseSession& Session() const { return m_session; }
-    const CExerciseCounters& Counters() const { return m_session.Counters(); }
+    const CExerciseSession& Session() const { return m_cycle.Session(); }
+    const CExerciseCounters& Counters() const { return m_cycle.Session().Counters(); }
+    const CQuestionCycle& Cycle() const { return m_cycle; }
     frmOptionsBase* Options() const { return m_options; }
-    bool InputBlocked() const { return m_inputBlocked; }
+    bool InputBlocked() const { return m_cycle.InputBlocked(); }
     // True from the moment the exercise began to close.
-    bool Closed() const { return m_closed; }
+    bool Closed() const { return m_cycle.Closed(); }
     // A timed exercise is announcing its end: timers still run, but no answer may count.
-    bool Ending() const { return m_ending; }
+    bool Ending() const { return m_cycle.Ending(); }
     // Status panel 1 (prompt or message) or 2 (hit rate).
     QString PanelText(int panel) const;
-    bool PlayChecked() const;
+    bool PlayChecked() const override;
 
     // Notifications from the keyboard window and the note entry.
+    void NotifySeqStep(int step) override;
     void NotifySeqEnd() override;
     void kbNotifyNote(CNote& note) override { (void)note; }
     void notNotifyNote(CNote& note) override { (void)note; }
@@ -98,9 +103,13 @@ protected:
     IExerciseKeyboard* Keyboard() const { return m_keyboard; }
     // Moves the keyboard window to the register the clef's notes are played in.
     void UseClefRegister(int clef);
+    // Whether notes entered on a staff come to this window.
+    enum class StaffEntry { None, Notes };
+    // The clef's keyboard register, and the staff drawn in the clef at the common top offset.
+    void PrepareStaff(CStaffView* staff, int clef, StaffEntry entry);
     IExerciseHost& Host() const { return m_host; }
-    CExerciseSession& EditSession() { return m_session; }
-    CExerciseCounters& EditCounters() { return m_session.Counters(); }
+    CQuestionCycle& EditCycle() { return m_cycle; }
+    CExerciseCounters& EditCounters() { return m_cycle.Counters(); }
 
     // Panel 1 shows text; panel 2 the hit rate once a question was counted.
     void ShowStatus(const QString& text);
@@ -108,46 +117,33 @@ protected:
     void setCommandsEnabled(bool enabled);
     // Runs then after ms of the time source, refusing the user's input meanwhile; 0 runs it at
     // once. A new pause replaces one that is waiting.
-    void Pause(int ms, std::function<void()> then);
-    bool Paused() const;
-    // The message of text 1155, then closing as cmdClose does.
-    void EndTimedExercise();
+    void Pause(int ms, std::function<void()> then) { m_cycle.Pause(ms, std::move(then)); }
+    bool Paused() const { return m_cycle.Paused(); }
 
-    // Counts a right answer; plays it when chkPlay is checked (the next question follows the
-    // playback), otherwise asks the next question after PauseAfterRight.
-    void AnswerRight();
+    // Counts a right answer; theory windows play it when chkPlay is checked (the next question
+    // follows the playback), otherwise the next question follows after PauseAfterRight.
+    void AnswerRight() { m_cycle.Right(); }
     // Counts a wrong answer and, with playSound, plays the error sound (the question is shown
     // again when it ends).
-    void AnswerWrong(bool playSound);
+    void AnswerWrong(bool playSound) { m_cycle.Wrong(playSound); }
     // Counts the question as told and shows the answer; plays it when chkPlay is checked,
     // otherwise asks the next question after PauseAfterTell.
-    void TellAnswer();
-    // Plays the answer with the playing text and the commands disabled; the next step waits for
-    // NotifySeqEnd, or follows at once when nothing started playing.
-    void PlayAnswerAndWait();
+    void TellAnswer() { m_cycle.Tell(); }
 
-    // Family hooks.
+    // Family hooks; the question's own (AskQuestion, ShowAnswer, PlayAnswer, ShowQuestionAgain,
+    // and in ear training RepeatQuestion, CloseAnswers, QuestionStep, TakeMIDIKeys, the pauses)
+    // are those of IQuestionCycleClient.
     // Caption of chkPlay after its "&".
     virtual int PlayTextId() const = 0;
     // The standing prompt of status panel 1.
     virtual QString StandardPrompt() const = 0;
-    // Generator, registers and staff from the options (loading step 5 and the staff of 6).
+    // Generator, registers and staff from the options.
     virtual void PrepareExercise() {}
-    // Draws a new question and shows it.
-    virtual void AskQuestion() = 0;
-    // Shows the answer of a told question (staff, label or message).
-    virtual void ShowAnswer() {}
-    // Plays the question's item through the keyboard window.
-    virtual void PlayAnswer() {}
+    void ShowAnswer() override {}
+    void PlayAnswer() override {}
+    void ShowQuestionAgain() override {}
     // Status text while the answer plays; 0 for none.
     virtual int PlayingTextId() const { return 0; }
-    // Shows the question again after the error sound.
-    virtual void ShowQuestionAgain() {}
-    // The pauses in ms before the next question (after a right answer without playing, after
-    // telling without playing) and before the question is shown again after the error sound.
-    virtual int PauseAfterRight() const { return 0; }
-    virtual int PauseAfterTell() const { return 0; }
-    virtual int PauseAfterError() const { return 0; }
     // Notifications, mode and note holding of the keyboard window while the exercise runs.
     virtual void RegisterWithKeyboard();
     // Extra captions of the family.
@@ -164,15 +160,21 @@ protected:
     }
     // The family's last steps while unloading (note entry, register).
     virtual void Unloading() {}
-    // What the keyboard window's end of playback means after the error sound and otherwise.
-    virtual void ErrorSoundEnded();
-    virtual void AnswerPlayed();
     virtual bool RestorePromptOnEmptyStatus() const { return true; }
     virtual QString HelpTopic() const;
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    // What the question cycle asks of every window.
+    void ShowPrompt() override;
+    void ShowWrongAnswer() override;
+    void ShowPlaying() override;
+    void EnableCommands(bool enabled) override { setCommandsEnabled(enabled); }
+    void EnableQuestionChangeCommands(bool enabled) override;
+    void AnnounceTimedEnd() override;
+    void CloseFromCycle() override { CloseExercise(); }
 
 private:
     void build();
@@ -185,19 +187,13 @@ private:
     // Every key once, at the first widget of the window that receives it.
     bool previewKey(QObject* receiver, QKeyEvent* event);
     bool pressDefault(QKeyEvent* event);
-    void nextAfter(int ms);
 
     IExerciseHost& m_host;
     IExerciseKeyboard* m_keyboard;
     QPointer<frmOptionsBase> m_options;
     int m_testType = 0;
-    CExerciseSession m_session;
-    std::unique_ptr<CTimer> m_pauseTimer;
-    std::function<void()> m_afterPause;
-    bool m_inputBlocked = false;
+    CQuestionCycle m_cycle;
     bool m_loaded = false;
-    bool m_closed = false;
-    bool m_ending = false;
     bool m_unloaded = false;
     // The key press being passed up from the widget that got it, already previewed.
     const QKeyEvent* m_previewEvent = nullptr;

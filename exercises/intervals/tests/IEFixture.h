@@ -4,7 +4,7 @@
 #include "exercises/intervals/frmIEOptions.h"
 #include "exercises/intervals/frmIETest.h"
 #include "exercises/protocol/CKeyboardLink.h"
-#include "exercises/protocol/tests/ProtocolFakes.h"
+#include "exercises/protocol/testing/ProtocolFakes.h"
 #include "generate/CRandomSource.h"
 #include "midi/CMIDI.h"
 #include "midi/CMIDIInput.h"

@@ -2,7 +2,7 @@
 #include "exercises/intervals/CIEJudge.h"
 #include "exercises/intervals/IEAnswerButtons.h"
 #include "exercises/intervals/tests/IEFixture.h"
-#include "exercises/intervals/tests/MonkeyRun.h"
+#include "exercises/protocol/testing/MonkeyRun.h"
 #include "midi/CMIDI.h"
 #include "midi/testing/CMidiTestPlatform.h"
 #include "score/CScore.h"
@@ -191,8 +191,8 @@ protected:
 
     QStringList CloseFaults(const CounterSnapshot&, const CounterSnapshot* atClose) override
     {
-        QStringList faults = std::exchange(seenFaults, {}) + nestedFaults() +
-                             ScoreFaults(host.scores, scoresBefore);
+        QStringList faults =
+            std::exchange(seenFaults, {}) + nestedFaults() + ScoreFaults(host.scores, scoresBefore);
         const size_t added = host.scores.size() - scoresBefore;
         if (!atClose)
             return faults;

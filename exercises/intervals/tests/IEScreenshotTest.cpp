@@ -1,6 +1,6 @@
 #include "exercises/intervals/tests/IEFixture.h"
-#include "exercises/intervals/tests/LayoutChecks.h"
-#include "exercises/intervals/tests/MdiFrame.h"
+#include "exercises/protocol/testing/LayoutChecks.h"
+#include "exercises/protocol/testing/MdiFrame.h"
 
 #include <QPixmap>
 
@@ -37,8 +37,8 @@ TEST_F(IEScreens, BothWindowsShowEveryCaptionInBothLanguages)
         for (int type : {3, 4}) {
             lang = language;
             showBoth(type, [&](QWidget& w, const char* name) {
-                EXPECT_EQ(Untidy(&w), QStringList()) << name << " type " << type << " lang "
-                                                     << language;
+                EXPECT_EQ(Untidy(&w), QStringList())
+                    << name << " type " << type << " lang " << language;
             });
         }
 }

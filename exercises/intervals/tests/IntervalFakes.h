@@ -2,7 +2,7 @@
 
 #include "base/testing/CManualTimeSource.h"
 #include "exercises/intervals/IdentificationAnswer.h"
-#include "exercises/protocol/tests/ProtocolFakes.h"
+#include "exercises/protocol/testing/ProtocolFakes.h"
 #include "generate/CRandomSource.h"
 #include "store/CAllExeOpts.h"
 #include "text/TextTable.h"

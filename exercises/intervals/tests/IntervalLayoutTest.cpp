@@ -3,8 +3,8 @@
 #include "exercises/intervals/frmIIOptions.h"
 #include "exercises/intervals/frmIITest.h"
 #include "exercises/intervals/tests/IntervalFakes.h"
-#include "exercises/intervals/tests/LayoutChecks.h"
-#include "exercises/intervals/tests/MdiFrame.h"
+#include "exercises/protocol/testing/LayoutChecks.h"
+#include "exercises/protocol/testing/MdiFrame.h"
 
 #include <functional>
 

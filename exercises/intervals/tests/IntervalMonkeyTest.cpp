@@ -4,7 +4,7 @@
 #include "exercises/intervals/frmIIOptions.h"
 #include "exercises/intervals/frmIITest.h"
 #include "exercises/intervals/tests/IntervalFakes.h"
-#include "exercises/intervals/tests/MonkeyRun.h"
+#include "exercises/protocol/testing/MonkeyRun.h"
 #include "notation/CStaffView.h"
 #include "score/CScore.h"
 
@@ -206,8 +206,8 @@ protected:
 
     QStringList CloseFaults(const CounterSnapshot&, const CounterSnapshot* atClose) override
     {
-        QStringList faults = std::exchange(seenFaults, {}) + nestedFaults() +
-                             ScoreFaults(host.scores, scoresBefore);
+        QStringList faults =
+            std::exchange(seenFaults, {}) + nestedFaults() + ScoreFaults(host.scores, scoresBefore);
         const size_t added = host.scores.size() - scoresBefore;
         if (atClose) {
             if (added != (atClose->questions > 0 ? 1u : 0u))

@@ -1,6 +1,6 @@
 #include "base/testing/CManualTimeSource.h"
 #include "exercises/protocol/StoredOptions.h"
-#include "exercises/protocol/tests/ProtocolFakes.h"
+#include "exercises/protocol/testing/ProtocolFakes.h"
 #include "score/CScore.h"
 #include "score/DayCount.h"
 #include "store/CAllExeOpts.h"

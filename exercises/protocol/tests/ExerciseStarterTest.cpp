@@ -1,6 +1,6 @@
 #include "exercises/protocol/ExerciseStarter.h"
 #include "base/testing/CManualTimeSource.h"
-#include "exercises/protocol/tests/ProtocolFakes.h"
+#include "exercises/protocol/testing/ProtocolFakes.h"
 #include "store/CAllExeOpts.h"
 #include "store/CRunState.h"
 #include "store/CUserProf.h"

@@ -1,5 +1,5 @@
 #include "exercises/protocol/StoredOptions.h"
-#include "exercises/protocol/tests/ProtocolFakes.h"
+#include "exercises/protocol/testing/ProtocolFakes.h"
 #include "store/CAllExeOpts.h"
 #include "store/CExeOpts.h"
 #include "text/TextTable.h"

@@ -40,8 +40,5 @@ void RegisterExercise(int testType, ExerciseFactory factory)
 
 int WindowTypeArgument(int testType)
 {
-    const bool shared = (testType >= TestTypes::MelodicIntervalEarTraining &&
-                         testType <= TestTypes::ScaleIdentification) ||
-                        (testType >= TestTypes::TriadConstruction && testType <= TestTypes::Last);
-    return shared ? testType : -1;
+    return TypeWrittenAfterLoading(testType) ? testType : -1;
 }

@@ -23,36 +23,38 @@ constexpr int kEarTraining = 1050;
 
 using F = ExerciseFamily;
 
+constexpr FormulaDefaults kNoFormula = {0, 0, 0, 0};
+
 constexpr CatalogueEntry kCatalogue[TestTypes::Count] = {
-    {1, kIntervals, kConstruction, "frmICOptions", "frmICTest", F::IntervalTheory},
-    {2, kIntervals, kIdentification, "frmIIOptions", "frmIITest", F::IntervalTheory},
-    {3, kMelodicIntervals, kEarTraining, "frmIEOptions", "frmIETest", F::IntervalEarTraining},
-    {4, kHarmonicIntervals, kEarTraining, "frmIEOptions", "frmIETest", F::IntervalEarTraining},
-    {5, kKeySignatures, kConstruction, "frmKSOptions", "frmKSCTest", F::KeySignatures},
-    {6, kKeySignatures, kIdentification, "frmKSOptions", "frmKSITest", F::KeySignatures},
-    {7, kScales, kConstruction, "frmSOptions", "frmSCTest", F::Scales},
-    {8, kScales, kIdentification, "frmSOptions", "frmSITest", F::Scales},
-    {9, kScales, kEarTraining, "frmSEOptions", "frmSETest", F::Scales},
-    {10, kMelodicDictation, 0, "frmMEOptions", "frmMETest", F::MelodicDictation},
-    {11, kTriads, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
-    {12, kSevenths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
-    {13, kNinths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
-    {14, kEleventhsThirteenths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
-    {15, kMixedChords, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory},
-    {16, kTriads, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
-    {17, kSevenths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
-    {18, kNinths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
-    {19, kEleventhsThirteenths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
-    {20, kMixedChords, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory},
-    {21, kTriads, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
-    {22, kSevenths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
-    {23, kNinths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
-    {24, kEleventhsThirteenths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
-    {25, kMixedChords, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining},
-    {26, kHarmonicFunctions, kConstruction, "frmCFOptions", "frmCFCTest", F::HarmonicFunctions},
-    {27, kHarmonicFunctions, kIdentification, "frmCFOptions", "frmCFITest", F::HarmonicFunctions},
+    {1, kIntervals, kConstruction, "frmICOptions", "frmICTest", F::IntervalTheory, {4, -1, 10, 2}},
+    {2, kIntervals, kIdentification, "frmIIOptions", "frmIITest", F::IntervalTheory, {4, -1, 20, 2}},
+    {3, kMelodicIntervals, kEarTraining, "frmIEOptions", "frmIETest", F::IntervalEarTraining, {4, 8, 15, 2}},
+    {4, kHarmonicIntervals, kEarTraining, "frmIEOptions", "frmIETest", F::IntervalEarTraining, {4, 8, 15, 2}},
+    {5, kKeySignatures, kConstruction, "frmKSOptions", "frmKSCTest", F::KeySignatures, {4, -1, 7, 2}},
+    {6, kKeySignatures, kIdentification, "frmKSOptions", "frmKSITest", F::KeySignatures, {4, -1, 10, 2}},
+    {7, kScales, kConstruction, "frmSOptions", "frmSCTest", F::Scales, {4, -1, 4, 2}},
+    {8, kScales, kIdentification, "frmSOptions", "frmSITest", F::Scales, {4, -1, 16, 2}},
+    {9, kScales, kEarTraining, "frmSEOptions", "frmSETest", F::Scales, {4, 8, 10, 2}},
+    {10, kMelodicDictation, 0, "frmMEOptions", "frmMETest", F::MelodicDictation, {6, 16, 0, -1}},
+    {11, kTriads, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory, {4, -1, 9, 2}},
+    {12, kSevenths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory, {4, -1, 6, 2}},
+    {13, kNinths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory, {4, -1, 4, 2}},
+    {14, kEleventhsThirteenths, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory, kNoFormula},
+    {15, kMixedChords, kConstruction, "frmCCOptions", "frmCCTest", F::ChordTheory, {4, -1, 6, 2}},
+    {16, kTriads, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory, {4, -1, 9, 2}},
+    {17, kSevenths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory, {4, -1, 9, 2}},
+    {18, kNinths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory, {4, -1, 9, 2}},
+    {19, kEleventhsThirteenths, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory, kNoFormula},
+    {20, kMixedChords, kIdentification, "frmCCOptions", "frmCITest", F::ChordTheory, {4, -1, 9, 2}},
+    {21, kTriads, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining, {4, 8, 9, 2}},
+    {22, kSevenths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining, {4, 8, 9, 2}},
+    {23, kNinths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining, {4, 8, 9, 2}},
+    {24, kEleventhsThirteenths, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining, kNoFormula},
+    {25, kMixedChords, kEarTraining, "frmCEOptions", "frmCETest", F::ChordEarTraining, {4, 8, 9, 2}},
+    {26, kHarmonicFunctions, kConstruction, "frmCFOptions", "frmCFCTest", F::HarmonicFunctions, {4, -1, 9, 2}},
+    {27, kHarmonicFunctions, kIdentification, "frmCFOptions", "frmCFITest", F::HarmonicFunctions, {4, -1, 9, 2}},
     {28, kHarmonicProgressions, kEarTraining, "frmHPEOptions", "frmHPETest",
-     F::HarmonicProgressions},
+     F::HarmonicProgressions, {6, 16, 9, 2}},
 };
 
 constexpr ClefEntry kClefs[Clefs::Count] = {
@@ -75,6 +77,18 @@ bool IsTestType(int type) {
 
 const CatalogueEntry* CatalogueEntryOf(int type) {
     return IsTestType(type) ? &kCatalogue[type - 1] : nullptr;
+}
+
+bool TypeWrittenAfterLoading(int type) {
+    const CatalogueEntry* entry = CatalogueEntryOf(type);
+    if (!entry)
+        return false;
+    if (entry->family == ExerciseFamily::HarmonicProgressions)
+        return true;
+    for (const CatalogueEntry& other : kCatalogue)
+        if (other.testType != type && qstrcmp(other.optionsWindow, entry->optionsWindow) == 0)
+            return true;
+    return false;
 }
 
 QString TestTypeName(int type) {

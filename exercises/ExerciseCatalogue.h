@@ -51,6 +51,13 @@ enum class ExerciseFamily {
     HarmonicProgressions,
 };
 
+// The default formula of a type: the error divisor, the repeat divisor (-1: repeats not
+// counted), the minimum of questions and the deduction. errors 0 marks a type without a
+// default of its own: it takes the formula of the type before it.
+struct FormulaDefaults {
+    qint16 errors, repeat, minNotes, deduction;
+};
+
 // One row of the catalogue; textB is 0 where the name is text A alone.
 struct CatalogueEntry {
     int testType;
@@ -59,11 +66,16 @@ struct CatalogueEntry {
     const char* optionsWindow;
     const char* exerciseWindow;
     ExerciseFamily family;
+    FormulaDefaults formula;
 };
 
 bool IsTestType(int type);
 // The row of a type 1..28, or nullptr.
 const CatalogueEntry* CatalogueEntryOf(int type);
+
+// Whether the type's options window learns its type after loading: it serves several types,
+// or (harmonic progressions) loads what the type needs when the type is written.
+bool TypeWrittenAfterLoading(int type);
 
 // The type's name in the current language, built at each call; empty outside 1..28.
 QString TestTypeName(int type);

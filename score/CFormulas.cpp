@@ -2,54 +2,14 @@
 
 #include "base/CError.h"
 #include "base/IArchive.h"
-
-namespace {
-
-struct DefaultRow {
-    qint16 errors, repeat, minNotes, deduction;
-};
-
-// Rows of types 1..28; types without a row are marked by errors 0.
-constexpr DefaultRow kNoRow = {0, 0, 0, 0};
-constexpr DefaultRow kDefaults[28] = {
-    {4, -1, 10, 2}, // 1
-    {4, -1, 20, 2}, // 2
-    {4, 8, 15, 2},  // 3
-    {4, 8, 15, 2},  // 4
-    {4, -1, 7, 2},  // 5
-    {4, -1, 10, 2}, // 6
-    {4, -1, 4, 2},  // 7
-    {4, -1, 16, 2}, // 8
-    {4, 8, 10, 2},  // 9
-    {6, 16, 0, -1}, // 10
-    {4, -1, 9, 2},  // 11
-    {4, -1, 6, 2},  // 12
-    {4, -1, 4, 2},  // 13
-    kNoRow,         // 14
-    {4, -1, 6, 2},  // 15
-    {4, -1, 9, 2},  // 16
-    {4, -1, 9, 2},  // 17
-    {4, -1, 9, 2},  // 18
-    kNoRow,         // 19
-    {4, -1, 9, 2},  // 20
-    {4, 8, 9, 2},   // 21
-    {4, 8, 9, 2},   // 22
-    {4, 8, 9, 2},   // 23
-    kNoRow,         // 24
-    {4, 8, 9, 2},   // 25
-    {4, -1, 9, 2},  // 26
-    {4, -1, 9, 2},  // 27
-    {6, 16, 9, 2},  // 28
-};
-
-} // namespace
+#include "exercises/ExerciseCatalogue.h"
 
 CFormulas::CFormulas() {
     // The outputs carry over from one type to the next, so types without a row
     // start with the formula of the type before them.
     qint32 errors = 0, repeats = 0, minNotes = 0, deduction = 0;
     bool useDeduction = false;
-    for (qint32 type = 1; type <= 28; ++type) {
+    for (qint32 type = TestTypes::First; type <= TestTypes::Last; ++type) {
         GetDefaults(type, errors, repeats, minNotes, useDeduction, deduction);
         Add(qint16(type), qint16(errors), qint16(repeats), qint16(minNotes), useDeduction,
             qint16(deduction));
@@ -59,11 +19,10 @@ CFormulas::CFormulas() {
 void CFormulas::GetDefaults(qint32 lTest, qint32& lErrors, qint32& lRepeats, qint32& lMinNotes,
                             bool& bUseDeduction, qint32& lDeduction) {
     bUseDeduction = false;
-    if (lTest < 1 || lTest > 28)
+    const CatalogueEntry* entry = CatalogueEntryOf(lTest);
+    if (!entry || entry->formula.errors == 0)
         return;
-    const DefaultRow& row = kDefaults[lTest - 1];
-    if (row.errors == 0)
-        return;
+    const FormulaDefaults& row = entry->formula;
     lErrors = row.errors;
     lRepeats = row.repeat;
     lMinNotes = row.minNotes;

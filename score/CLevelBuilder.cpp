@@ -96,28 +96,43 @@ QString CLevelBuilder::Build(const QVariantList& props) {
 }
 
 void CLevelBuilder::buildType(int type) {
-    if (type == 1 || type == 2)
-        intervalTheory(type);
-    else if (type == 3 || type == 4)
-        intervalEarTraining(type);
-    else if (type == 5 || type == 6)
-        keySignatures();
-    else if (type == 7 || type == 8)
-        scaleTheory();
-    else if (type == 9)
-        scaleEarTraining();
-    else if (type == 10)
-        melodicDictation();
-    else if (type >= 11 && type <= 20)
-        chordTheory();
-    else if (type >= 21 && type <= 25)
-        chordEarTraining();
-    else if (type == 26 || type == 27)
-        harmonicFunctions();
-    else if (type == 28)
-        harmonicProgressions();
-    else
+    const CatalogueEntry* entry = CatalogueEntryOf(type);
+    if (!entry) {
         m_ok = false;
+        return;
+    }
+    switch (entry->family) {
+    case ExerciseFamily::IntervalTheory:
+        intervalTheory(type);
+        break;
+    case ExerciseFamily::IntervalEarTraining:
+        intervalEarTraining(type);
+        break;
+    case ExerciseFamily::KeySignatures:
+        keySignatures();
+        break;
+    case ExerciseFamily::Scales:
+        if (type == TestTypes::ScaleEarTraining)
+            scaleEarTraining();
+        else
+            scaleTheory();
+        break;
+    case ExerciseFamily::MelodicDictation:
+        melodicDictation();
+        break;
+    case ExerciseFamily::ChordTheory:
+        chordTheory();
+        break;
+    case ExerciseFamily::ChordEarTraining:
+        chordEarTraining();
+        break;
+    case ExerciseFamily::HarmonicFunctions:
+        harmonicFunctions();
+        break;
+    case ExerciseFamily::HarmonicProgressions:
+        harmonicProgressions();
+        break;
+    }
 }
 
 void CLevelBuilder::intervalTheory(int type) {
@@ -127,7 +142,7 @@ void CLevelBuilder::intervalTheory(int type) {
         names << ScoreNames::IntervalName(id);
     nameList(1244, names);
     accidentalsLine(textOrEmpty(theoryAccidentalsText(number(4))));
-    if (type == 1)
+    if (type == TestTypes::IntervalConstruction)
         directionLine(number(5));
 }
 
@@ -141,10 +156,10 @@ void CLevelBuilder::intervalEarTraining(int type) {
         text(1366);
         crlf();
     }
-    if (type == 3)
+    if (type == TestTypes::MelodicIntervalEarTraining)
         directionLine(number(5));
     referenceLine(boolean(7));
-    if (type == 3)
+    if (type == TestTypes::MelodicIntervalEarTraining)
         tempoLine(number(6));
     else
         durationLine(number(6));

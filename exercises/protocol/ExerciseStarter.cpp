@@ -1,6 +1,5 @@
 #include "exercises/protocol/ExerciseStarter.h"
 
-#include "exercises/ExerciseCatalogue.h"
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/frmExerciseBase.h"
 #include "exercises/protocol/frmOptionsBase.h"
@@ -11,17 +10,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
-bool optionsConfirmed(frmOptionsBase& options, int type)
+bool optionsConfirmed(frmOptionsBase& options)
 {
     if (EditOptsWanted()) {
         options.exec();
         return options.OK();
     }
-    // Without a loaded progression the progression exercise must not start.
-    return type == TestTypes::HarmonicProgressionEarTraining ? options.OK() : true;
+    return options.StartsWithoutShowing();
 }
 
 QWidget* openInFrame(IExerciseHost& host, frmExerciseBase* window)
@@ -46,27 +45,28 @@ frmExerciseBase* DoTest(IExerciseHost& host, const OptionsWindowMaker& makeOptio
                         const ExerciseWindowMaker& makeExercise, int type)
 {
     QPointer<frmOptionsBase> options = makeOptions(MainWindow());
-    try {
-        options->Load();
-        if (type != -1)
-            options->setTestType(type);
-        if (!optionsConfirmed(*options, type)) {
-            options->Unload();
-            host.UIChange();
-            FocusMainWindow();
-            return nullptr;
-        }
-        QCoreApplication::processEvents();
-        QPointer<frmExerciseBase> window = makeExercise(host, host.ExerciseKeyboard(), options);
-        QWidget* frame = openInFrame(host, window);
-        window->Load();
-        // A start that already ended (a failed set-up closing itself) shows nothing.
-        if (window && !window->Closed())
-            frame->show();
-        return window;
-    } catch (...) {
+    // A start that fails on the way leaves no options window behind; the caller reports it.
+    auto dropOptions = qScopeGuard([&options] {
         if (options)
             options->deleteLater();
-        throw;
+    });
+    options->Load();
+    if (type != -1)
+        options->setTestType(type);
+    if (!optionsConfirmed(*options)) {
+        dropOptions.dismiss();
+        options->Unload();
+        host.UIChange();
+        FocusMainWindow();
+        return nullptr;
     }
+    QCoreApplication::processEvents();
+    QPointer<frmExerciseBase> window = makeExercise(host, host.ExerciseKeyboard(), options);
+    QWidget* frame = openInFrame(host, window);
+    window->Load();
+    // A start that already ended (a failed set-up closing itself) shows nothing.
+    if (window && !window->Closed())
+        frame->show();
+    dropOptions.dismiss();
+    return window;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 class IExerciseHost;
@@ -21,16 +23,28 @@ using ExerciseWindowMaker = std::function<frmExerciseBase*(
 frmExerciseBase* DoTest(IExerciseHost& host, const OptionsWindowMaker& makeOptions,
                         const ExerciseWindowMaker& makeExercise, int type);
 
-// The same for a family's pair of window classes: TOptions(QWidget* owner) and
+// The pair of windows that carries out one exercise type.
+struct ExerciseWindows {
+    int testType = 0;
+    OptionsWindowMaker makeOptions;
+    ExerciseWindowMaker makeExercise;
+};
+
+// A family's pair of window classes for one type: TOptions(QWidget* owner) and
 // TExercise(IExerciseHost&, IExerciseKeyboard*, TOptions*).
+template <class TOptions, class TExercise> ExerciseWindows WindowsFor(int testType)
+{
+    return {testType, [](QWidget* owner) { return new TOptions(owner); },
+            [](IExerciseHost& host, IExerciseKeyboard* keyboard, frmOptionsBase* options) {
+                return new TExercise(host, keyboard, static_cast<TOptions*>(options));
+            }};
+}
+
+// The starting routine for a family's pair of window classes.
 template <class TOptions, class TExercise> frmExerciseBase* DoTest(IExerciseHost& host, int type)
 {
-    return DoTest(
-        host, [](QWidget* owner) { return new TOptions(owner); },
-        [](IExerciseHost& h, IExerciseKeyboard* keyboard, frmOptionsBase* options) {
-            return new TExercise(h, keyboard, static_cast<TOptions*>(options));
-        },
-        type);
+    const ExerciseWindows windows = WindowsFor<TOptions, TExercise>(type);
+    return DoTest(host, windows.makeOptions, windows.makeExercise, type);
 }
 
 // Whether the options window is shown before each exercise: the current profile's EditOpts,

@@ -41,6 +41,9 @@ public:
     bool OK() const { return m_ok; }
     // Windows whose OK does not come from the user (a set-up that failed) set it themselves.
     void setOK(bool ok) { m_ok = ok; }
+    // Whether the exercise starts when the options are not shown first. A window whose set-up
+    // can fail (no progression library loaded) answers with the OK that set-up left.
+    virtual bool StartsWithoutShowing() const { return true; }
     int TestType() const { return m_testType; }
     // Sets the window up for type: title, the family's set-up and the stored options of type.
     void setTestType(int type);

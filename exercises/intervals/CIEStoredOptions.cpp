@@ -1,7 +1,28 @@
 #include "exercises/intervals/CIEStoredOptions.h"
 
+#include "exercises/intervals/IEIntervalList.h"
+#include "exercises/intervals/IESpeed.h"
 #include "exercises/protocol/COptionsReader.h"
 #include "exercises/protocol/COptionsWriter.h"
+
+QList<qint32> CIEStoredOptions::Intervals() const
+{
+    return IEIntervalList::IdsFromMask(mask);
+}
+
+qint32 CIEStoredOptions::Tempo(int testType) const
+{
+    return IESpeed::Tempo(testType, speed);
+}
+
+QVariantList CIEStoredOptions::ScoreProperties(int testType) const
+{
+    QVariantList ids;
+    for (const qint32 id : Intervals())
+        ids << id;
+    return {QVariant::fromValue(qint16(clef)), QVariant(ids), qint32(0), qint32(direction),
+            qint32(Tempo(testType)),           reference,     compound};
+}
 
 void CIEStoredOptions::Read(const COptionsReader& record)
 {

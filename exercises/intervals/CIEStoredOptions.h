@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QVariantList>
 #include <QtGlobal>
 
 class COptionsReader;
@@ -23,6 +25,14 @@ public:
     qint32 clef = 1;
     bool userDefined = false;
     qint32 level = 1;
+
+    // The IDs of the mask's items, in list order.
+    QList<qint32> Intervals() const;
+    // Milliseconds a note sounds in an exercise of testType.
+    qint32 Tempo(int testType) const;
+    // What the score keeps after the type number: clef, intervals, 0 (no accidentals rule),
+    // direction, tempo, reference, compound.
+    QVariantList ScoreProperties(int testType) const;
 
     // Items missing from an older or damaged record keep the values above.
     void Read(const COptionsReader& record);

@@ -1,12 +1,30 @@
 #include "exercises/intervals/CIntervalTheoryRecord.h"
 
 #include "exercises/ExerciseCatalogue.h"
+#include "exercises/intervals/IntervalList.h"
 #include "exercises/protocol/COptionsReader.h"
 #include "exercises/protocol/COptionsWriter.h"
 
 bool CIntervalTheoryRecord::HasDirection() const
 {
     return m_testType == TestTypes::IntervalConstruction;
+}
+
+QList<qint32> CIntervalTheoryRecord::Intervals() const
+{
+    return IntervalList::IdsFromMask(mask);
+}
+
+QVariantList CIntervalTheoryRecord::ScoreProperties() const
+{
+    QVariantList ids;
+    for (const qint32 id : Intervals())
+        ids << id;
+    QVariantList items{QVariant::fromValue(qint16(clef)), QVariant(ids),
+                       QVariant::fromValue(qint16(accidentals))};
+    if (HasDirection())
+        items << QVariant::fromValue(qint16(direction));
+    return items;
 }
 
 qint32 CIntervalTheoryRecord::DirectionFromStored(qint32 stored)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QVariantList>
 #include <QtGlobal>
 
 class COptionsReader;
@@ -27,6 +29,11 @@ public:
 
     int TestType() const { return m_testType; }
     bool HasDirection() const;
+    // The IDs of the mask's items, in list order.
+    QList<qint32> Intervals() const;
+    // What the score keeps after the type number: clef, intervals, accidentals and, in
+    // construction, the direction.
+    QVariantList ScoreProperties() const;
 
     qint32 mask = 0;
     qint32 direction = kAscending;

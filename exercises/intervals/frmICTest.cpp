@@ -67,10 +67,12 @@ void frmICTest::CaptionFamily()
 
 void frmICTest::PrepareExercise()
 {
-    const int clef = m_icOptions ? m_icOptions->Clave() : Clefs::Default;
-    if (m_icOptions) {
-        m_generator.setAccidentals(m_icOptions->Accidentals());
-        m_generator.setIntervals(m_icOptions->Intervals());
+    if (m_icOptions)
+        m_options = m_icOptions->Record();
+    const int clef = m_options ? m_options->clef : Clefs::Default;
+    if (m_options) {
+        m_generator.setAccidentals(m_options->accidentals);
+        m_generator.setIntervals(m_options->Intervals());
     }
     UseIntervalRegister(m_generator, clef);
     PrepareStaff(m_staff, clef, StaffEntry::Notes);
@@ -79,7 +81,7 @@ void frmICTest::PrepareExercise()
 
 void frmICTest::AskQuestion()
 {
-    const qint32 direction = m_judge.NextDirection(m_icOptions ? m_icOptions->Direction() : 1);
+    const qint32 direction = m_judge.NextDirection(m_options ? m_options->direction : 1);
     m_generator.setDirection(direction);
     m_interval = m_generator.Interval();
     showIntervalLabel();
@@ -142,14 +144,7 @@ void frmICTest::ShowQuestionAgain()
 
 QVariantList frmICTest::ScoreProperties() const
 {
-    if (!m_icOptions)
-        return {};
-    QVariantList intervals;
-    for (qint32 id : m_icOptions->Intervals())
-        intervals << id;
-    return {QVariant::fromValue(qint16(m_icOptions->Clave())), QVariant(intervals),
-            QVariant::fromValue(qint16(m_icOptions->Accidentals())),
-            QVariant::fromValue(qint16(m_icOptions->Direction()))};
+    return m_options ? m_options->ScoreProperties() : QVariantList();
 }
 
 bool frmICTest::HandleKey(QKeyEvent* event)

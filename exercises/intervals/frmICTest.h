@@ -1,12 +1,15 @@
 #pragma once
 
 #include "exercises/intervals/CConstructionJudge.h"
+#include "exercises/intervals/CIntervalTheoryRecord.h"
 #include "exercises/protocol/frmExerciseBase.h"
 #include "generate/CAleaInterval.h"
 #include "notation/CKeybNote.h"
 #include "theory/CInterval.h"
 
 #include <QPointer>
+
+#include <optional>
 
 class CStaffView;
 class QLabel;
@@ -55,6 +58,8 @@ private:
     void showIntervalLabel();
 
     QPointer<frmICOptions> m_icOptions;
+    // The options as the exercise started with them; none without an options window.
+    std::optional<CIntervalTheoryRecord> m_options;
     CAleaInterval m_generator;
     CConstructionJudge m_judge;
     CInterval m_interval;

@@ -199,6 +199,11 @@ void frmIEOptions::ReadRecord(const COptionsReader& record)
 
 void frmIEOptions::WriteRecord(COptionsWriter& record) const
 {
+    Record().Write(record);
+}
+
+CIEStoredOptions frmIEOptions::Record() const
+{
     CIEStoredOptions stored;
     stored.mask = checkedMask();
     stored.direction = Direction();
@@ -210,7 +215,7 @@ void frmIEOptions::WriteRecord(COptionsWriter& record) const
     stored.clef = Clave();
     stored.userDefined = UserDefined();
     stored.level = Level();
-    stored.Write(record);
+    return stored;
 }
 
 void frmIEOptions::ResetLevelControls()

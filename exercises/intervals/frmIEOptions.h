@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/intervals/CIEStoredOptions.h"
 #include "exercises/protocol/frmOptionsBase.h"
 
 #include <QList>
@@ -30,6 +31,9 @@ public:
     // Milliseconds a note sounds.
     qint32 Tempo() const;
     int Speed() const;
+
+    // The options as they stand, as stored and as the exercise receives them.
+    CIEStoredOptions Record() const;
 
     // Checks exactly the given IDs' items; a change the window makes, not the user.
     void CheckIntervals(const QList<qint32>& ids);

@@ -117,17 +117,13 @@ QString frmIETest::StandardPrompt() const
 void frmIETest::PrepareExercise()
 {
     if (auto* options = static_cast<frmIEOptions*>(Options())) {
-        m_intervals = options->Intervals();
-        m_direction = options->Direction();
-        m_tempo = options->Tempo();
-        m_reference = options->Reference();
-        m_compound = options->Compound();
-        m_clef = options->Clave();
+        m_options = options->Record();
+        m_tempo = m_options.Tempo(m_testType);
     }
-    m_generator.setIntervals(m_intervals);
+    m_generator.setIntervals(m_options.Intervals());
     m_generator.setAccidentals(CAleaInterval::kSingleAccidentals);
-    UseIntervalRegister(m_generator, m_clef);
-    PrepareStaff(m_picture1, m_clef, StaffEntry::Notes);
+    UseIntervalRegister(m_generator, m_options.clef);
+    PrepareStaff(m_picture1, m_options.clef, StaffEntry::Notes);
     m_keybNote.setNotify(this);
 }
 
@@ -143,8 +139,9 @@ void frmIETest::RegisterWithKeyboard()
 
 void frmIETest::AskQuestion()
 {
-    m_question = m_plan.NextQuestion(m_generator, m_direction, m_compound);
-    m_judge.NewQuestion(m_question.Note1()->MIDIVal(), m_question.Note2()->MIDIVal(), m_reference);
+    m_question = m_plan.NextQuestion(m_generator, m_options.direction, m_options.compound);
+    m_judge.NewQuestion(m_question.Note1()->MIDIVal(), m_question.Note2()->MIDIVal(),
+                        m_options.reference);
     step("drawStaff", [this] { drawStaff(false); });
     step("playQuestion", [this] { playQuestion(false); });
 }
@@ -179,7 +176,7 @@ void frmIETest::CloseAnswers()
 
 void frmIETest::QuestionStep(int step)
 {
-    m_judge.setAnswerState(CIEJudge::StateAtStep(m_testType, m_reference, step));
+    m_judge.setAnswerState(CIEJudge::StateAtStep(m_testType, m_options.reference, step));
 }
 
 void frmIETest::TakeMIDIKeys(const QList<qint32>& keys)
@@ -191,7 +188,7 @@ void frmIETest::drawStaff(bool bothNotes)
 {
     m_picture1->Clear();
     CNotation& notation = m_picture1->Notation();
-    if (bothNotes || m_reference || m_judge.FirstKnown())
+    if (bothNotes || m_options.reference || m_judge.FirstKnown())
         notation.DrawNote(*m_question.Note1(), kFirstNoteX, kDrawAccidentals);
     if (bothNotes || m_judge.SecondKnown())
         notation.DrawNote(*m_question.Note2(), kSecondNoteX, kDrawAccidentals);
@@ -201,8 +198,9 @@ void frmIETest::playQuestion(bool bothMarked)
 {
     if (!Keyboard())
         return;
-    const auto seq = IEQuestionSequence(m_testType, m_question, m_tempo, bothMarked || m_reference,
-                                        bothMarked, Keyboard()->Volume(), Keyboard()->Channel());
+    const auto seq =
+        IEQuestionSequence(m_testType, m_question, m_tempo, bothMarked || m_options.reference,
+                           bothMarked, Keyboard()->Volume(), Keyboard()->Channel());
     Keyboard()->PlaySequence(seq, false, 1, -1);
 }
 
@@ -274,16 +272,7 @@ QString frmIETest::AnswerText() const
 
 QVariantList frmIETest::ScoreProperties() const
 {
-    QVariantList intervals;
-    for (const qint32 id : m_intervals)
-        intervals << id;
-    return {QVariant::fromValue(qint16(m_clef)),
-            QVariant(intervals),
-            qint32(0),
-            qint32(m_direction),
-            qint32(m_tempo),
-            m_reference,
-            m_compound};
+    return m_options.ScoreProperties(m_testType);
 }
 
 qint32 frmIETest::RepeatCount() const

@@ -2,6 +2,7 @@
 
 #include "exercises/intervals/CIEJudge.h"
 #include "exercises/intervals/CIEQuestionPlan.h"
+#include "exercises/intervals/CIEStoredOptions.h"
 #include "exercises/protocol/frmExerciseBase.h"
 #include "generate/CAleaInterval.h"
 #include "notation/CKeybNote.h"
@@ -73,12 +74,9 @@ private:
     void answerRight();
 
     int m_testType;
-    QList<qint32> m_intervals;
-    qint32 m_direction = 1;
+    // The options as the exercise started with them.
+    CIEStoredOptions m_options;
     qint32 m_tempo = 1000;
-    bool m_reference = true;
-    bool m_compound = false;
-    int m_clef = 1;
 
     CAleaInterval m_generator;
     CIEQuestionPlan m_plan;

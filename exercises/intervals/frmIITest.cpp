@@ -140,10 +140,12 @@ void frmIITest::numberSelected(int number)
 
 void frmIITest::PrepareExercise()
 {
-    const int clef = m_iiOptions ? m_iiOptions->Clave() : Clefs::Default;
-    if (m_iiOptions) {
-        m_generator.setAccidentals(m_iiOptions->Accidentals());
-        m_generator.setIntervals(m_iiOptions->Intervals());
+    if (m_iiOptions)
+        m_options = m_iiOptions->Record();
+    const int clef = m_options ? m_options->clef : Clefs::Default;
+    if (m_options) {
+        m_generator.setAccidentals(m_options->accidentals);
+        m_generator.setIntervals(m_options->Intervals());
     }
     UseIntervalRegister(m_generator, clef);
     // No window to notify: this staff only shows.
@@ -202,13 +204,7 @@ void frmIITest::ShowQuestionAgain()
 
 QVariantList frmIITest::ScoreProperties() const
 {
-    if (!m_iiOptions)
-        return {};
-    QVariantList intervals;
-    for (qint32 id : m_iiOptions->Intervals())
-        intervals << id;
-    return {QVariant::fromValue(qint16(m_iiOptions->Clave())), QVariant(intervals),
-            QVariant::fromValue(qint16(m_iiOptions->Accidentals()))};
+    return m_options ? m_options->ScoreProperties() : QVariantList();
 }
 
 bool frmIITest::HandleKey(QKeyEvent* event)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "exercises/intervals/CIntervalTheoryRecord.h"
 #include "exercises/protocol/frmExerciseBase.h"
 #include "generate/CAleaInterval.h"
 #include "theory/CInterval.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <optional>
 
 class CStaffView;
 class QButtonGroup;
@@ -55,6 +58,8 @@ private:
     void done();
 
     QPointer<frmIIOptions> m_iiOptions;
+    // The options as the exercise started with them; none without an options window.
+    std::optional<CIntervalTheoryRecord> m_options;
     CAleaInterval m_generator;
     CInterval m_interval;
     // Set while a told answer plays, so the playing text shows only then.

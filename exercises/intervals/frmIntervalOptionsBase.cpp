@@ -169,6 +169,11 @@ void frmIntervalOptionsBase::ReadRecord(const COptionsReader& reader)
 
 void frmIntervalOptionsBase::WriteRecord(COptionsWriter& writer) const
 {
+    Record().Write(writer);
+}
+
+CIntervalTheoryRecord frmIntervalOptionsBase::Record() const
+{
     CIntervalTheoryRecord record(TestType());
     record.mask = IntervalMask();
     WriteDirection(record);
@@ -179,7 +184,7 @@ void frmIntervalOptionsBase::WriteRecord(COptionsWriter& writer) const
     record.clef = Clave();
     record.userDefined = UserDefined();
     record.level = Level();
-    record.Write(writer);
+    return record;
 }
 
 void frmIntervalOptionsBase::ResetLevelControls()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "exercises/intervals/CIntervalTheoryRecord.h"
 #include "exercises/intervals/IntervalLevels.h"
 #include "exercises/protocol/frmOptionsBase.h"
 
 #include <QList>
 
-class CIntervalTheoryRecord;
 class QButtonGroup;
 class QGroupBox;
 class QListWidget;
@@ -30,6 +30,8 @@ public:
     void setIntervalMask(qint32 mask);
     // Checks exactly the items of ids.
     void CheckIntervals(const QList<qint32>& ids);
+    // The options as they stand, as stored and as the exercise receives them.
+    CIntervalTheoryRecord Record() const;
 
 protected:
     frmIntervalOptionsBase(int testType, int levels, QWidget* parent);

@@ -438,3 +438,25 @@ TEST(IESequenceTest, MelodicPlaysOneNoteAfterTheOtherHarmonicBothTogether)
 }
 
 } // namespace
+
+TEST(CIEStoredOptionsTest, RecordDescribesTheScoreWithTheTempoOfItsType)
+{
+    CIEStoredOptions record;
+    record.mask = IEIntervalList::Mask({5, 22});
+    record.clef = 2;
+    record.direction = 0;
+    record.speed = 90;
+    record.reference = false;
+    record.compound = true;
+    for (const int type : {3, 4}) {
+        const QVariantList items = record.ScoreProperties(type);
+        ASSERT_EQ(items.size(), 7);
+        EXPECT_EQ(items[0].value<qint16>(), 2);
+        EXPECT_EQ(items[1].toList(), (QVariantList{5, 22}));
+        EXPECT_EQ(items[2].toInt(), 0);
+        EXPECT_EQ(items[3].toInt(), 0);
+        EXPECT_EQ(items[4].toInt(), IESpeed::Tempo(type, 90)) << type;
+        EXPECT_FALSE(items[5].toBool());
+        EXPECT_TRUE(items[6].toBool());
+    }
+}

@@ -295,3 +295,22 @@ TEST_F(IntervalsCore, KeysByLanguage)
 }
 
 } // namespace
+
+TEST_F(IntervalsCore, RecordsDescribeTheScoreWithTheirOwnItems)
+{
+    for (const int type : {1, 2}) {
+        CIntervalTheoryRecord record(type);
+        record.mask = IntervalList::MaskFromIds({3, 6, 12});
+        record.clef = 3;
+        record.accidentals = 2;
+        record.direction = CIntervalTheoryRecord::kDescending;
+        EXPECT_EQ(record.Intervals(), (QList<qint32>{3, 6, 12}));
+        const QVariantList items = record.ScoreProperties();
+        ASSERT_EQ(items.size(), type == 1 ? 4 : 3) << type;
+        EXPECT_EQ(items[0].value<qint16>(), 3);
+        EXPECT_EQ(items[1].toList(), (QVariantList{3, 6, 12}));
+        EXPECT_EQ(items[2].value<qint16>(), 2);
+        if (type == 1)
+            EXPECT_EQ(items[3].value<qint16>(), -1);
+    }
+}

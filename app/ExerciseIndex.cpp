@@ -1,6 +1,7 @@
 #include "app/ExerciseIndex.h"
 
 #include "exercises/ExerciseCatalogue.h"
+#include "text/TextIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ IndexNode group(int text, QList<IndexNode> children)
 // The five chord kinds from firstType on, then the closing entry of the group.
 IndexNode chordGroup(int text, int firstType, int lastText, int lastType)
 {
-    static constexpr int kChordTexts[] = {1003, 1006, 1641, 1642, 1096};
+    static constexpr int kChordTexts[] = {TextId::Triads, TextId::Sevenths, TextId::Ninths, TextId::T11thsAnd13ths, TextId::MixedChords};
     QList<IndexNode> children;
     for (int i = 0; i < 5; ++i)
         children << leaf(kChordTexts[i], firstType + i);
@@ -32,20 +33,20 @@ IndexNode IndexTree(int tree)
     using namespace TestTypes;
     switch (tree) {
     case 0:
-        return group(1080, {leaf(1040, IntervalConstruction), leaf(1077, IntervalIdentification),
-                            group(1050, {leaf(1082, MelodicIntervalEarTraining),
-                                         leaf(1081, HarmonicIntervalEarTraining)})});
+        return group(TextId::Intervals, {leaf(TextId::Construction, IntervalConstruction), leaf(TextId::Identification, IntervalIdentification),
+                            group(TextId::EarTraining, {leaf(TextId::MelodicIntervals, MelodicIntervalEarTraining),
+                                         leaf(TextId::HarmonicIntervals, HarmonicIntervalEarTraining)})});
     case 1:
         return group(
-            1119,
-            {group(1040, {leaf(1177, KeySignatureConstruction), leaf(1119, ScaleConstruction)}),
-             group(1077, {leaf(1177, KeySignatureIdentification), leaf(1119, ScaleIdentification)}),
-             group(1050, {leaf(1119, ScaleEarTraining), leaf(1222, MelodicDictation)})});
+            TextId::Scales,
+            {group(TextId::Construction, {leaf(TextId::KeySignatures, KeySignatureConstruction), leaf(TextId::Scales, ScaleConstruction)}),
+             group(TextId::Identification, {leaf(TextId::KeySignatures, KeySignatureIdentification), leaf(TextId::Scales, ScaleIdentification)}),
+             group(TextId::EarTraining, {leaf(TextId::Scales, ScaleEarTraining), leaf(TextId::MelodicDictation, MelodicDictation)})});
     case 2:
-        return group(1033,
-                     {chordGroup(1040, TriadConstruction, 1025, HarmonicFunctionConstruction),
-                      chordGroup(1077, TriadIdentification, 1025, HarmonicFunctionIdentification),
-                      chordGroup(1050, TriadEarTraining, 1558, HarmonicProgressionEarTraining)});
+        return group(TextId::Chords,
+                     {chordGroup(TextId::Construction, TriadConstruction, TextId::HarmonicFunctions, HarmonicFunctionConstruction),
+                      chordGroup(TextId::Identification, TriadIdentification, TextId::HarmonicFunctions, HarmonicFunctionIdentification),
+                      chordGroup(TextId::EarTraining, TriadEarTraining, TextId::HarmonicProgressions, HarmonicProgressionEarTraining)});
     default:
         return IndexNode();
     }

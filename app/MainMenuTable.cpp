@@ -1,6 +1,7 @@
 #include "app/MainMenuTable.h"
 
 #include "exercises/ExerciseCatalogue.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -54,7 +55,7 @@ MenuEntry separator(const char* name, const char* parent)
 void addChordEntries(QList<MenuEntry>& rows, const char* parent, const char* const names[],
                      int firstType, int lastText, int lastType)
 {
-    static constexpr int kChordTexts[] = {1003, 1006, 1641, 1642, 1096};
+    static constexpr int kChordTexts[] = {TextId::Triads, TextId::Sevenths, TextId::Ninths, TextId::T11thsAnd13ths, TextId::MixedChords};
     for (int i = 0; i < 5; ++i)
         rows << exercise(names[i], parent, kChordTexts[i], firstType + i);
     rows << separator(names[5], parent) << exercise(names[6], parent, lastText, lastType);
@@ -64,50 +65,50 @@ QList<MenuEntry> buildTable()
 {
     using namespace TestTypes;
     QList<MenuEntry> rows;
-    rows << menu("mnuFile", 1055, A::First) << item("mnuFileItem_2", "mnuFile", 1053, C::Exit);
+    rows << menu("mnuFile", TextId::File, A::First) << item("mnuFileItem_2", "mnuFile", TextId::EXit, C::Exit);
 
-    rows << menu("mnuView", 1196, A::First)
-         << item("mnuViewItem_0", "mnuView", 1286, C::ToggleKeyboard, 0, A::First)
-         << item("mnuViewItem_1", "mnuView", 1231, C::ToggleScore, 0, A::First)
+    rows << menu("mnuView", TextId::View, A::First)
+         << item("mnuViewItem_0", "mnuView", TextId::Keyboard, C::ToggleKeyboard, 0, A::First)
+         << item("mnuViewItem_1", "mnuView", TextId::Score, C::ToggleScore, 0, A::First)
          << separator("mnuViewItem_3", "mnuView")
-         << item("mnuViewItem_4", "mnuView", 1359, C::ToggleToolbar, 0, A::First)
+         << item("mnuViewItem_4", "mnuView", TextId::Toolbar, C::ToggleToolbar, 0, A::First)
          << separator("mnuViewItem_5", "mnuView")
-         << item("mnuViewItem_6", "mnuView", 1201, C::Arrange, 0, A::First)
+         << item("mnuViewItem_6", "mnuView", TextId::Arrange, C::Arrange, 0, A::First)
          << separator("mnuViewItem_7", "mnuView")
-         << dotted(item("mnuViewItem_8", "mnuView", 1298, C::Options, 0, A::First));
+         << dotted(item("mnuViewItem_8", "mnuView", TextId::Options, C::Options, 0, A::First));
 
-    rows << menu("mnuIntervals", 1080, A::First)
-         << submenu("mnuIntervalsItem_0", "mnuIntervals", 1151, "mnuIntervalsItemSM1")
-         << item("mnuIntervalsItemSM1_0", "mnuIntervalsItemSM1", 1150, C::WebPage, 6)
-         << item("mnuIntervalsItemSM1_1", "mnuIntervalsItemSM1", 1078, C::Tool,
+    rows << menu("mnuIntervals", TextId::Intervals, A::First)
+         << submenu("mnuIntervalsItem_0", "mnuIntervals", TextId::Learn, "mnuIntervalsItemSM1")
+         << item("mnuIntervalsItemSM1_0", "mnuIntervalsItemSM1", TextId::IntervalsAtTheAuriloWebSite, C::WebPage, 6)
+         << item("mnuIntervalsItemSM1_1", "mnuIntervalsItemSM1", TextId::IntervalConstructor, C::Tool,
                  int(ToolKind::Interval))
          << separator("mnuIntervalsItem_1", "mnuIntervals")
-         << exercise("mnuIntervalsItem_2", "mnuIntervals", 1040, IntervalConstruction)
+         << exercise("mnuIntervalsItem_2", "mnuIntervals", TextId::Construction, IntervalConstruction)
          << separator("mnuIntervalsItem_3", "mnuIntervals")
-         << exercise("mnuIntervalsItem_4", "mnuIntervals", 1077, IntervalIdentification)
+         << exercise("mnuIntervalsItem_4", "mnuIntervals", TextId::Identification, IntervalIdentification)
          << separator("mnuIntervalsItem_5", "mnuIntervals")
-         << submenu("mnuIntervalsItem_6", "mnuIntervals", 1050, "mnuIntervalsItemSM2")
-         << exercise("mnuIntervalsItemSM2_0", "mnuIntervalsItemSM2", 1082,
+         << submenu("mnuIntervalsItem_6", "mnuIntervals", TextId::EarTraining, "mnuIntervalsItemSM2")
+         << exercise("mnuIntervalsItemSM2_0", "mnuIntervalsItemSM2", TextId::MelodicIntervals,
                      MelodicIntervalEarTraining)
-         << exercise("mnuIntervalsItemSM2_1", "mnuIntervalsItemSM2", 1081,
+         << exercise("mnuIntervalsItemSM2_1", "mnuIntervalsItemSM2", TextId::HarmonicIntervals,
                      HarmonicIntervalEarTraining);
 
-    rows << menu("mnuScales", 1119, A::First)
-         << submenu("mnuScalesItem_0", "mnuScales", 1151, "mnuScalesItemSM1")
-         << item("mnuScalesItemSM1_0", "mnuScalesItemSM1", 1152, C::WebPage, 7)
-         << item("mnuScalesItemSM1_1", "mnuScalesItemSM1", 1118, C::Tool, int(ToolKind::Scale))
+    rows << menu("mnuScales", TextId::Scales, A::First)
+         << submenu("mnuScalesItem_0", "mnuScales", TextId::Learn, "mnuScalesItemSM1")
+         << item("mnuScalesItemSM1_0", "mnuScalesItemSM1", TextId::ScalesAtTheAuriloWebSite, C::WebPage, 7)
+         << item("mnuScalesItemSM1_1", "mnuScalesItemSM1", TextId::ScaleConstructionTool, C::Tool, int(ToolKind::Scale))
          << separator("mnuScalesItem_1", "mnuScales")
-         << submenu("mnuScalesItem_2", "mnuScales", 1040, "mnuScalesItemSM2")
-         << exercise("mnuScalesItemSM2_0", "mnuScalesItemSM2", 1177, KeySignatureConstruction)
-         << exercise("mnuScalesItemSM2_1", "mnuScalesItemSM2", 1119, ScaleConstruction)
+         << submenu("mnuScalesItem_2", "mnuScales", TextId::Construction, "mnuScalesItemSM2")
+         << exercise("mnuScalesItemSM2_0", "mnuScalesItemSM2", TextId::KeySignatures, KeySignatureConstruction)
+         << exercise("mnuScalesItemSM2_1", "mnuScalesItemSM2", TextId::Scales, ScaleConstruction)
          << separator("mnuScalesItem_3", "mnuScales")
-         << submenu("mnuScalesItem_4", "mnuScales", 1077, "mnuScalesItemSM3")
-         << exercise("mnuScalesItemSM3_0", "mnuScalesItemSM3", 1177, KeySignatureIdentification)
-         << exercise("mnuScalesItemSM3_1", "mnuScalesItemSM3", 1119, ScaleIdentification)
+         << submenu("mnuScalesItem_4", "mnuScales", TextId::Identification, "mnuScalesItemSM3")
+         << exercise("mnuScalesItemSM3_0", "mnuScalesItemSM3", TextId::KeySignatures, KeySignatureIdentification)
+         << exercise("mnuScalesItemSM3_1", "mnuScalesItemSM3", TextId::Scales, ScaleIdentification)
          << separator("mnuScalesItem_5", "mnuScales")
-         << submenu("mnuScalesItem_6", "mnuScales", 1050, "mnuScalesItemSM4")
-         << exercise("mnuScalesItemSM4_0", "mnuScalesItemSM4", 1119, ScaleEarTraining)
-         << exercise("mnuScalesItemSM4_1", "mnuScalesItemSM4", 1222, MelodicDictation);
+         << submenu("mnuScalesItem_6", "mnuScales", TextId::EarTraining, "mnuScalesItemSM4")
+         << exercise("mnuScalesItemSM4_0", "mnuScalesItemSM4", TextId::Scales, ScaleEarTraining)
+         << exercise("mnuScalesItemSM4_1", "mnuScalesItemSM4", TextId::MelodicDictation, MelodicDictation);
 
     static const char* const kSM2[] = {
         "mnuChordsItemSM2_0", "mnuChordsItemSM2_1", "mnuChordsItemSM2_2", "mnuChordsItemSM2_3",
@@ -118,43 +119,43 @@ QList<MenuEntry> buildTable()
     static const char* const kSM4[] = {
         "mnuChordsItemSM4_0", "mnuChordsItemSM4_1", "mnuChordsItemSM4_2", "mnuChordsItemSM4_3",
         "mnuChordsItemSM4_4", "mnuChordsItemSM4_5", "mnuChordsItemSM4_6"};
-    rows << menu("mnuChords", 1033, A::SecondUnlessEnglish)
-         << submenu("mnuChordsItem_0", "mnuChords", 1151, "mnuChordsItemSM1")
-         << item("mnuChordsItemSM1_0", "mnuChordsItemSM1", 1149, C::WebPage, 8)
-         << item("mnuChordsItemSM1_1", "mnuChordsItemSM1", 1028, C::Tool, int(ToolKind::Chord))
+    rows << menu("mnuChords", TextId::Chords, A::SecondUnlessEnglish)
+         << submenu("mnuChordsItem_0", "mnuChords", TextId::Learn, "mnuChordsItemSM1")
+         << item("mnuChordsItemSM1_0", "mnuChordsItemSM1", TextId::ChordsAtTheAuriloWebSite, C::WebPage, 8)
+         << item("mnuChordsItemSM1_1", "mnuChordsItemSM1", TextId::ChordConstructionTool, C::Tool, int(ToolKind::Chord))
          << separator("mnuChordsItem_1", "mnuChords")
-         << submenu("mnuChordsItem_2", "mnuChords", 1040, "mnuChordsItemSM2");
-    addChordEntries(rows, "mnuChordsItemSM2", kSM2, TriadConstruction, 1025,
+         << submenu("mnuChordsItem_2", "mnuChords", TextId::Construction, "mnuChordsItemSM2");
+    addChordEntries(rows, "mnuChordsItemSM2", kSM2, TriadConstruction, TextId::HarmonicFunctions,
                     HarmonicFunctionConstruction);
     rows << separator("mnuChordsItem_3", "mnuChords")
-         << submenu("mnuChordsItem_4", "mnuChords", 1077, "mnuChordsItemSM3");
-    addChordEntries(rows, "mnuChordsItemSM3", kSM3, TriadIdentification, 1025,
+         << submenu("mnuChordsItem_4", "mnuChords", TextId::Identification, "mnuChordsItemSM3");
+    addChordEntries(rows, "mnuChordsItemSM3", kSM3, TriadIdentification, TextId::HarmonicFunctions,
                     HarmonicFunctionIdentification);
     rows << separator("mnuChordsItem_5", "mnuChords")
-         << submenu("mnuChordsItem_6", "mnuChords", 1050, "mnuChordsItemSM4");
-    addChordEntries(rows, "mnuChordsItemSM4", kSM4, TriadEarTraining, 1558,
+         << submenu("mnuChordsItem_6", "mnuChords", TextId::EarTraining, "mnuChordsItemSM4");
+    addChordEntries(rows, "mnuChordsItemSM4", kSM4, TriadEarTraining, TextId::HarmonicProgressions,
                     HarmonicProgressionEarTraining);
 
     MenuEntry web = submenu("mnuHelpItem_2", "mnuHelp", 0, "mnuWWW");
     web.fixedCaption = "World Wide Web";
-    rows << menu("mnuHelp", 1070, A::SecondUnlessEnglish)
-         << item("mnuHelpItem_0", "mnuHelp", 1223, C::HelpTopics)
+    rows << menu("mnuHelp", TextId::Help, A::SecondUnlessEnglish)
+         << item("mnuHelpItem_0", "mnuHelp", TextId::HelpTopics, C::HelpTopics)
          << separator("mnuHelpItem_1", "mnuHelp") << web
-         << item("mnuWWWsb_0", "mnuWWW", 1414, C::WebPage, 0)
-         << item("mnuWWWsb_1", "mnuWWW", 1636, C::WebPage, 1)
-         << item("mnuWWWsb_2", "mnuWWW", 1637, C::WebPage, 2)
-         << item("mnuWWWsb_3", "mnuWWW", 1415, C::WebPage, 3)
-         << item("mnuWWWsb_4", "mnuWWW", 1638, C::WebPage, 4)
-         << item("mnuWWWsb_5", "mnuWWW", 1639, C::WebPage, 5)
+         << item("mnuWWWsb_0", "mnuWWW", TextId::AuriloHomePage, C::WebPage, 0)
+         << item("mnuWWWsb_1", "mnuWWW", TextId::MusicTheoryReference, C::WebPage, 1)
+         << item("mnuWWWsb_2", "mnuWWW", TextId::MusicTheoryQuestions, C::WebPage, 2)
+         << item("mnuWWWsb_3", "mnuWWW", TextId::MusicRelatedLinks, C::WebPage, 3)
+         << item("mnuWWWsb_4", "mnuWWW", TextId::MusicRelatedArticles, C::WebPage, 4)
+         << item("mnuWWWsb_5", "mnuWWW", TextId::AuriloOnTheWeb, C::WebPage, 5)
          << separator("mnuHelpItem_3", "mnuHelp")
-         << item("mnuHelpItem_4", "mnuHelp", 1014, C::About);
+         << item("mnuHelpItem_4", "mnuHelp", TextId::AboutAurilo, C::About);
 
-    rows << popupMenu("mnuScore") << item("mnuScoreItem_0", "mnuScore", 1287, C::ScoreDetails)
-         << item("mnuScoreItem_1", "mnuScore", 1230, C::ScoreFormula)
+    rows << popupMenu("mnuScore") << item("mnuScoreItem_0", "mnuScore", TextId::Details, C::ScoreDetails)
+         << item("mnuScoreItem_1", "mnuScore", TextId::Formula, C::ScoreFormula)
          << separator("mnuScoreItem_2", "mnuScore")
-         << dotted(item("mnuScoreItem_3", "mnuScore", 1355, C::ScorePrint))
+         << dotted(item("mnuScoreItem_3", "mnuScore", TextId::PrintScores, C::ScorePrint))
          << separator("mnuScoreItem_4", "mnuScore")
-         << item("mnuScoreItem_5", "mnuScore", 1187, C::ScoreDelete);
+         << item("mnuScoreItem_5", "mnuScore", TextId::Delete, C::ScoreDelete);
     return rows;
 }
 

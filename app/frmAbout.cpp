@@ -2,6 +2,7 @@
 
 #include "app/ToolbarImages.h"
 #include "app/help/WebLinks.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QEvent>
@@ -12,9 +13,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kAboutText = 1014;
-constexpr int kVersionText = 1166;
-constexpr int kOKText = 1037;
+constexpr int kAboutText = TextId::AboutAurilo;
+constexpr int kVersionText = TextId::Version;
+constexpr int kOKText = TextId::OK;
 constexpr int kHomePage = 5;
 constexpr int kLogoSide = 64;
 } // namespace

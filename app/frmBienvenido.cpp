@@ -1,5 +1,6 @@
 #include "app/frmBienvenido.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QLabel>
@@ -7,11 +8,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kCaptionText = 1401;
-constexpr int kWelcomeToText = 1402;
-constexpr int kF1Text = 1403;
-constexpr int kHelpTopicsText = 1404;
-constexpr int kOKText = 1037;
+constexpr int kCaptionText = TextId::Welcome;
+constexpr int kWelcomeToText = TextId::WelcomeTo;
+constexpr int kF1Text = TextId::IfYouNeedHelpUsingThe;
+constexpr int kHelpTopicsText = TextId::YouCanAlsoSelectHelpTopics;
+constexpr int kOKText = TextId::OK;
 constexpr int kWidthPixels = 420;
 } // namespace
 

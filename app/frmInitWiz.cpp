@@ -9,6 +9,7 @@
 #include "midi/MidiResult.h"
 #include "store/CRunState.h"
 #include "text/MessageBoxes.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "text/frmError.h"
 
@@ -28,22 +29,22 @@ constexpr int kWidthTwips = 6150;
 constexpr int kHeightTwips = 5000;
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int kOutFoundText = 1668;
-constexpr int kOutNoneText = 1687;
-constexpr int kInFoundText = 1669;
-constexpr int kInNoneText = 1686;
-constexpr int kTestText = 1702;
-constexpr int kBackText = 1275;
-constexpr int kNextText = 1276;
-constexpr int kFinishText = 1277;
-constexpr int kCancelText = 1035;
-constexpr int kHeardText = 1684;
-constexpr int kRetryText = 1685;
-constexpr int kWaitingText = 1689;
-constexpr int kReceivedText = 1690;
-constexpr int kDeviceBusyText = 1663;
-constexpr int kOutOpenText = 1192;
-constexpr int kInOpenText = 1193;
+constexpr int kOutFoundText = TextId::AuriloHasFoundTheFollowingMIDI;
+constexpr int kOutNoneText = TextId::AuriloDidiNotFoundAnyMIDI;
+constexpr int kInFoundText = TextId::AuriloHasFoundTheFollowingMIDI1669;
+constexpr int kInNoneText = TextId::AuriloDidNotFoundAnyMIDI;
+constexpr int kTestText = TextId::Test;
+constexpr int kBackText = TextId::Back;
+constexpr int kNextText = TextId::Next;
+constexpr int kFinishText = TextId::Finish;
+constexpr int kCancelText = TextId::Cancel;
+constexpr int kHeardText = TextId::DidYouHeardASound;
+constexpr int kRetryText = TextId::SelectAnotherDeviceAndRetry;
+constexpr int kWaitingText = TextId::WaitingToReceiveNotesFromMIDI;
+constexpr int kReceivedText = TextId::WeHaveReceivedNotesFromMIDI;
+constexpr int kDeviceBusyText = TextId::AnotherProgramIsUsingThisDevice;
+constexpr int kOutOpenText = TextId::ErrorOpeningMIDIOutDevice;
+constexpr int kInOpenText = TextId::ErrorOpeningMIDIInDevice;
 
 constexpr int kMiddleC = 60;
 constexpr int kTestVelocity = 127;

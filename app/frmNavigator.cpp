@@ -3,6 +3,7 @@
 #include "app/CExerciseRegistry.h"
 #include "app/ExerciseIndex.h"
 #include "app/WindowArrangement.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QEvent>
@@ -16,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kCloseText = 1034;
+constexpr int kCloseText = TextId::Close;
 constexpr int kTypeRole = Qt::UserRole;
 constexpr int kMargin = 2;
 // Room for the item's own margins and the chords tree's scroll bar.

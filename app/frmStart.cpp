@@ -2,6 +2,7 @@
 
 #include "app/ToolbarImages.h"
 #include "app/frmAbout.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QGridLayout>
@@ -10,7 +11,7 @@
 #include <QScreen>
 
 namespace {
-constexpr int kVersionText = 1166;
+constexpr int kVersionText = TextId::Version;
 constexpr int kPictureSide = 96;
 } // namespace
 

@@ -1,25 +1,26 @@
 #include "exercises/ExerciseCatalogue.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace {
 
-constexpr int kIntervals = 1080;
-constexpr int kMelodicIntervals = 1082;
-constexpr int kHarmonicIntervals = 1081;
-constexpr int kKeySignatures = 1177;
-constexpr int kScales = 1119;
-constexpr int kMelodicDictation = 1222;
-constexpr int kTriads = 1003;
-constexpr int kSevenths = 1006;
-constexpr int kNinths = 1641;
-constexpr int kEleventhsThirteenths = 1642;
-constexpr int kMixedChords = 1096;
-constexpr int kHarmonicFunctions = 1025;
-constexpr int kHarmonicProgressions = 1558;
-constexpr int kConstruction = 1040;
-constexpr int kIdentification = 1077;
-constexpr int kEarTraining = 1050;
+constexpr int kIntervals = TextId::Intervals;
+constexpr int kMelodicIntervals = TextId::MelodicIntervals;
+constexpr int kHarmonicIntervals = TextId::HarmonicIntervals;
+constexpr int kKeySignatures = TextId::KeySignatures;
+constexpr int kScales = TextId::Scales;
+constexpr int kMelodicDictation = TextId::MelodicDictation;
+constexpr int kTriads = TextId::Triads;
+constexpr int kSevenths = TextId::Sevenths;
+constexpr int kNinths = TextId::Ninths;
+constexpr int kEleventhsThirteenths = TextId::T11thsAnd13ths;
+constexpr int kMixedChords = TextId::MixedChords;
+constexpr int kHarmonicFunctions = TextId::HarmonicFunctions;
+constexpr int kHarmonicProgressions = TextId::HarmonicProgressions;
+constexpr int kConstruction = TextId::Construction;
+constexpr int kIdentification = TextId::Identification;
+constexpr int kEarTraining = TextId::EarTraining;
 
 using F = ExerciseFamily;
 
@@ -58,16 +59,16 @@ constexpr CatalogueEntry kCatalogue[TestTypes::Count] = {
 };
 
 constexpr ClefEntry kClefs[Clefs::Count] = {
-    {Clefs::Treble, 1594, 56, 83, KeyboardRegister::High},
-    {Clefs::Bass, 1593, 36, 62, KeyboardRegister::Low},
-    {Clefs::Alto, 1597, 49, 73, KeyboardRegister::High},
-    {Clefs::Tenor, 1598, 43, 69, KeyboardRegister::Low},
-    {Clefs::Soprano, 1595, 53, 80, KeyboardRegister::High},
-    {Clefs::MezzoSoprano, 1596, 50, 76, KeyboardRegister::High},
-    {Clefs::Baritone, 1599, 39, 66, KeyboardRegister::Low},
+    {Clefs::Treble, TextId::Treble, 56, 83, KeyboardRegister::High},
+    {Clefs::Bass, TextId::Bass, 36, 62, KeyboardRegister::Low},
+    {Clefs::Alto, TextId::Alto, 49, 73, KeyboardRegister::High},
+    {Clefs::Tenor, TextId::Tenor, 43, 69, KeyboardRegister::Low},
+    {Clefs::Soprano, TextId::Soprano, 53, 80, KeyboardRegister::High},
+    {Clefs::MezzoSoprano, TextId::MezzoSopano, 50, 76, KeyboardRegister::High},
+    {Clefs::Baritone, TextId::Baritone, 39, 66, KeyboardRegister::Low},
 };
 
-constexpr int kHarmonicFamilyTexts[HarmonicFamilies::Count] = {1003, 1006, 1128, 1121, 1020, 1097};
+constexpr int kHarmonicFamilyTexts[HarmonicFamilies::Count] = {TextId::Triads, TextId::Sevenths, TextId::SecondaryDominants, TextId::SecondaryDim7ths, TextId::AugmentedSixths, TextId::NeapolitanSixth};
 
 } // namespace
 

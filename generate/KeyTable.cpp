@@ -1,5 +1,6 @@
 #include "generate/KeyTable.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <array>
@@ -20,8 +21,8 @@ constexpr std::array<KeyRow, KeyTable::kKeys> kKeyRows{{
     {5, 0, 0, 69},  {5, 0, 1, 69},  {6, -1, 0, 70}, {6, -1, 1, 70}, {6, 0, 0, 71}, {6, 0, 1, 71},
 }};
 
-constexpr int kMajorText = 1089;
-constexpr int kMinorText = 1093;
+constexpr int kMajorText = TextId::Major;
+constexpr int kMinorText = TextId::Minor;
 
 // Whole octaves up until the value reaches middle C.
 int raised(int midiVal)

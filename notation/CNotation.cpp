@@ -5,6 +5,7 @@
 #include "notation/CNoteMenu.h"
 #include "notation/CStaffPainter.h"
 #include "notation/INoteReceiver.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int kNaturalText = 1098;
+constexpr int kNaturalText = TextId::Natural;
 } // namespace
 
 CNotation::~CNotation()

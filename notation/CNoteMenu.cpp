@@ -1,14 +1,15 @@
 #include "notation/CNoteMenu.h"
 
 #include "notation/CNotation.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
-constexpr int kCancelText = 1035;
-constexpr int kDeleteText = 1187;
+constexpr int kCancelText = TextId::Cancel;
+constexpr int kDeleteText = TextId::Delete;
 } // namespace
 
 CNoteMenu::CNoteMenu(QWidget* owner) : QObject(owner), m_menu(new QMenu(owner))

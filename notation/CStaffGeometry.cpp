@@ -1,4 +1,5 @@
 #include "notation/CStaffGeometry.h"
+#include "text/TextIds.h"
 
 #include <algorithm>
 #include <array>
@@ -25,13 +26,13 @@ constexpr std::array<bool, 7> kNone{};
 
 // Indexed by clef - 1.
 constexpr std::array<ClefRow, 7> kClefs{{
-    {3, 4, ClefSign::G, 8, 1594, 5, kAllButAB, 5, kCDE}, // treble
-    {5, 2, ClefSign::F, 4, 1593, 3, kAllButAB, 3, kCDE}, // bass
-    {4, 3, ClefSign::C, 6, 1597, 4, kAllButAB, 4, kCDE}, // alto
-    {2, 3, ClefSign::C, 4, 1598, 4, kCDE, 4, kCDE},      // tenor
-    {1, 4, ClefSign::C, 10, 1595, 5, kNone, 5, kNone},   // soprano
-    {6, 3, ClefSign::C, 8, 1596, 5, kNone, 5, kNone},    // mezzo-soprano
-    {0, 3, ClefSign::F, 6, 1599, 4, kNone, 4, kNone},    // baritone
+    {3, 4, ClefSign::G, 8, TextId::Treble, 5, kAllButAB, 5, kCDE}, // treble
+    {5, 2, ClefSign::F, 4, TextId::Bass, 3, kAllButAB, 3, kCDE}, // bass
+    {4, 3, ClefSign::C, 6, TextId::Alto, 4, kAllButAB, 4, kCDE}, // alto
+    {2, 3, ClefSign::C, 4, TextId::Tenor, 4, kCDE, 4, kCDE},      // tenor
+    {1, 4, ClefSign::C, 10, TextId::Soprano, 5, kNone, 5, kNone},   // soprano
+    {6, 3, ClefSign::C, 8, TextId::MezzoSopano, 5, kNone, 5, kNone},    // mezzo-soprano
+    {0, 3, ClefSign::F, 6, TextId::Baritone, 4, kNone, 4, kNone},    // baritone
 }};
 
 const ClefRow& row(int clef)

@@ -2,16 +2,17 @@
 
 #include "base/CError.h"
 #include "base/IArchive.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 QString CFormula::FormulaString() const {
-    QString s = LoadText(1059);
+    QString s = LoadText(TextId::ScoreHits);
     if (m_errors != 0)
-        s += LoadText(1060) + QString::number(m_errors);
+        s += LoadText(TextId::Errors) + QString::number(m_errors);
     if (m_repeat > 0)
-        s += LoadText(1061) + QString::number(m_repeat);
+        s += LoadText(TextId::Repeats) + QString::number(m_repeat);
     if (m_deduction > 0)
-        s += LoadText(1062);
+        s += LoadText(TextId::Deductions);
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "exercises/ExerciseCatalogue.h"
 #include "score/ScoreNames.h"
 #include "score/ScoreRounding.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QLocale>
@@ -46,11 +47,11 @@ namespace {
 int theoryAccidentalsText(qint32 value) {
     switch (value) {
     case 0:
-        return 1600;
+        return TextId::NoAccidentals;
     case 1:
-        return 1601;
+        return TextId::SharpsAndFlats;
     case 2:
-        return 1602;
+        return TextId::AnyAccidental;
     default:
         return 0;
     }
@@ -60,11 +61,11 @@ int theoryAccidentalsText(qint32 value) {
 int keyAccidentalsText(qint32 value) {
     switch (value) {
     case -1:
-        return 1468;
+        return TextId::Flat;
     case 1:
-        return 1512;
+        return TextId::Sharp;
     case 2:
-        return 1602;
+        return TextId::AnyAccidental;
     default:
         return 0;
     }
@@ -140,7 +141,7 @@ void CLevelBuilder::intervalTheory(int type) {
     QStringList names;
     for (qint32 id : numbers(3))
         names << ScoreNames::IntervalName(id);
-    nameList(1244, names);
+    nameList(TextId::IntervalsUsed, names);
     accidentalsLine(textOrEmpty(theoryAccidentalsText(number(4))));
     if (type == TestTypes::IntervalConstruction)
         directionLine(number(5));
@@ -151,9 +152,9 @@ void CLevelBuilder::intervalEarTraining(int type) {
     QStringList names;
     for (qint32 id : numbers(3))
         names << ScoreNames::IntervalName(id);
-    nameList(1244, names);
+    nameList(TextId::IntervalsUsed, names);
     if (boolean(8)) {
-        text(1366);
+        text(TextId::CompoundIntervals);
         crlf();
     }
     if (type == TestTypes::MelodicIntervalEarTraining)
@@ -167,17 +168,17 @@ void CLevelBuilder::intervalEarTraining(int type) {
 
 void CLevelBuilder::keySignatures() {
     clefLine(2);
-    text(1247);
+    text(TextId::ScalesUsed);
     m_text += QLatin1Char(' ');
     switch (number(3)) {
     case 0:
-        text(1089);
+        text(TextId::Major);
         break;
     case 1:
-        text(1093);
+        text(TextId::Minor);
         break;
     case 2:
-        text(1024);
+        text(TextId::Both1024);
         break;
     default:
         break;
@@ -192,7 +193,7 @@ void CLevelBuilder::scaleTheory() {
     QStringList names;
     for (qint32 id : numbers(3))
         names << ScoreNames::ScaleName(id);
-    nameList(1247, names);
+    nameList(TextId::ScalesUsed, names);
     accidentalsLine(textOrEmpty(keyAccidentalsText(number(4))));
     limitLine(boolean(5));
 }
@@ -201,7 +202,7 @@ void CLevelBuilder::scaleEarTraining() {
     QStringList names;
     for (qint32 id : numbers(3))
         names << ScoreNames::ScaleName(id);
-    nameList(1247, names);
+    nameList(TextId::ScalesUsed, names);
     // The stored value is one note's length; a beat is three of them.
     tempoLine(3 * qint64(number(6)));
     referenceLine(number(7) == 1);
@@ -211,18 +212,18 @@ void CLevelBuilder::melodicDictation() {
     clefLine(2);
     const qint32 choice = number(3);
     if (choice == 0) {
-        text(1248);
+        text(TextId::ScaleOf);
         m_text += ScoreNames::KeyLongName(number(4));
         crlf();
     } else if (choice >= 1 && choice <= 4) {
-        text(1248 + choice);
+        text(TextId::ScaleOf + choice);
         crlf();
     }
-    text(1214);
+    text(TextId::Notes);
     m_text += QStringLiteral(": ") + QString::number(number(5));
     crlf();
     tempoLine(number(6));
-    text(boolean(7) ? 1147 : 1241);
+    text(boolean(7) ? TextId::ShowFirstNote : TextId::NoReferenceNote);
 }
 
 void CLevelBuilder::chordTheory() {
@@ -230,11 +231,11 @@ void CLevelBuilder::chordTheory() {
     QStringList chords;
     for (qint32 id : numbers(3))
         chords << ScoreNames::ChordName(id);
-    nameList(1262, chords);
+    nameList(TextId::ChordsUsed, chords);
     QStringList inversions;
     for (qint32 inversion : numbers(5))
         inversions << ScoreNames::InversionName(inversion);
-    nameList(1263, inversions);
+    nameList(TextId::InversionsUsed, inversions);
     accidentalsLine(textOrEmpty(theoryAccidentalsText(number(4))));
 }
 
@@ -243,13 +244,13 @@ void CLevelBuilder::chordEarTraining() {
     QStringList chords;
     for (qint32 id : numbers(3))
         chords << ScoreNames::ChordName(id);
-    nameList(1262, chords);
+    nameList(TextId::ChordsUsed, chords);
     QStringList inversions;
     for (qint32 inversion : numbers(5))
         inversions << ScoreNames::InversionName(inversion);
-    nameList(1263, inversions);
+    nameList(TextId::InversionsUsed, inversions);
     if (boolean(8)) {
-        text(1644);
+        text(TextId::Arpeggiate);
         m_text += QStringLiteral(". ");
     }
     referenceLine(boolean(7));
@@ -261,9 +262,9 @@ void CLevelBuilder::harmonicFunctions() {
     QStringList scales;
     for (qint32 id : numbers(3))
         scales << ScoreNames::ScaleName(id);
-    nameList(1247, scales);
+    nameList(TextId::ScalesUsed, scales);
     limitLine(boolean(5));
-    text(1025);
+    text(TextId::HarmonicFunctions);
     m_text += QLatin1Char(':');
     for (qint32 family : numbers(4))
         m_text += HarmonicFunctionName(family) + QStringLiteral(", ");
@@ -271,10 +272,10 @@ void CLevelBuilder::harmonicFunctions() {
 }
 
 void CLevelBuilder::harmonicProgressions() {
-    static constexpr int kChordGroupTexts[] = {1006, 1128, 1121, 1020, 1084};
-    text(1262);
+    static constexpr int kChordGroupTexts[] = {TextId::Sevenths, TextId::SecondaryDominants, TextId::SecondaryDim7ths, TextId::AugmentedSixths, TextId::Inversions};
+    text(TextId::ChordsUsed);
     m_text += QLatin1Char(' ');
-    text(1003);
+    text(TextId::Triads);
     m_text += QStringLiteral(", ");
     for (int index = 2; index <= 6; ++index) {
         if (!boolean(index))
@@ -283,20 +284,20 @@ void CLevelBuilder::harmonicProgressions() {
         text(kChordGroupTexts[index - 2]);
         if (index == 5) {
             m_text += QStringLiteral(", ");
-            text(1097);
+            text(TextId::NeapolitanSixth);
         }
         m_text += QStringLiteral(", ");
     }
     dropLastTwo();
     crlf();
-    text(number(7) == 0 ? 1209 : 1212);
+    text(number(7) == 0 ? TextId::SelectedKey : TextId::MajorAndMinorKeys);
     crlf();
     if (boolean(8)) {
-        text(1563);
+        text(TextId::ReferenceChord);
         crlf();
     }
     tempoLine(number(9));
-    text(1670);
+    text(TextId::ProgressionLibrariesUsed);
     m_text += QLatin1Char(' ');
     for (const QString& library : texts(10))
         m_text += library + QStringLiteral(", ");
@@ -370,7 +371,7 @@ QStringList CLevelBuilder::texts(int index) {
 
 void CLevelBuilder::clefLine(int index) {
     const qint32 clef = number(index);
-    text(1603);
+    text(TextId::Clef);
     m_text += QStringLiteral(": ");
     // An unknown clef leaves the line open: the next line follows on it.
     if (ClefEntryOf(clef)) {
@@ -389,25 +390,25 @@ void CLevelBuilder::nameList(int headingText, const QStringList& names) {
 }
 
 void CLevelBuilder::accidentalsLine(const QString& accidentals) {
-    text(1016);
+    text(TextId::Accidentals);
     m_text += QStringLiteral(": ") + accidentals;
     crlf();
 }
 
 void CLevelBuilder::directionLine(qint32 direction) {
-    text(direction == 1 ? 1238 : direction == -1 ? 1239 : 1240);
+    text(direction == 1 ? TextId::AscendingIntervals : direction == -1 ? TextId::DescendingIntervals : TextId::AscendingAndDescendingIntervals);
     crlf();
 }
 
 void CLevelBuilder::referenceLine(bool reference) {
-    text(reference ? 1147 : 1241);
+    text(reference ? TextId::ShowFirstNote : TextId::NoReferenceNote);
     crlf();
 }
 
 void CLevelBuilder::tempoLine(qint64 beatMs) {
     if (beatMs == 0)
         return;
-    text(1257);
+    text(TextId::Tempo);
     m_text += QLatin1Char(' ') + QString::number(RoundHalfEven(60000, beatMs));
     crlf();
 }
@@ -415,14 +416,14 @@ void CLevelBuilder::tempoLine(qint64 beatMs) {
 void CLevelBuilder::durationLine(qint64 ms) {
     if (ms == 0)
         return;
-    text(1242);
+    text(TextId::NoteDuration1242);
     m_text += oneDecimal(ms);
-    text(1243);
+    text(TextId::SecondS);
     crlf();
 }
 
 void CLevelBuilder::limitLine(bool limit) {
-    text(limit ? 1245 : 1246);
+    text(limit ? TextId::LimitKeySignatureToFourAccidentals : TextId::UseAnyKeySignature);
     crlf();
 }
 

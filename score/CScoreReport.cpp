@@ -4,23 +4,24 @@
 #include "score/CScores.h"
 #include "score/ScoreFormat.h"
 #include "score/ScoreRounding.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace {
 
-constexpr int kExercisesText = 1052;
-constexpr int kHitsText = 1071;
-constexpr int kRepetitionsText = 1114;
-constexpr int kErrorsText = 1115;
-constexpr int kFormulaText = 1230;
-constexpr int kScoreText = 1231;
-constexpr int kDifficultyText = 1235;
-constexpr int kDeductionText = 1288;
-constexpr int kTotalExercisesText = 1323;
-constexpr int kTotalDurationText = 1324;
-constexpr int kAverageText = 1325;
-constexpr int kMinutesText = 1335;
-constexpr int kPageText = 1336;
+constexpr int kExercisesText = TextId::Exercises;
+constexpr int kHitsText = TextId::Hits;
+constexpr int kRepetitionsText = TextId::Repetitions;
+constexpr int kErrorsText = TextId::Errors1115;
+constexpr int kFormulaText = TextId::Formula;
+constexpr int kScoreText = TextId::Score;
+constexpr int kDifficultyText = TextId::Difficulty;
+constexpr int kDeductionText = TextId::Deduction;
+constexpr int kTotalExercisesText = TextId::TotalExercises;
+constexpr int kTotalDurationText = TextId::TotalDuration;
+constexpr int kAverageText = TextId::AverageScore;
+constexpr int kMinutesText = TextId::MinuteS;
+constexpr int kPageText = TextId::Pag;
 // The default user's full name, which the header leaves out.
 const QString kDefaultFullName = QStringLiteral("aurilo");
 

@@ -3,11 +3,12 @@
 #include "exercises/ExerciseCatalogue.h"
 #include "score/CScores.h"
 #include "score/ScoreFormat.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace {
 
-constexpr int kDetailsText = 1287;
+constexpr int kDetailsText = TextId::Details;
 
 } // namespace
 

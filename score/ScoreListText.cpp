@@ -3,17 +3,18 @@
 #include "exercises/ExerciseCatalogue.h"
 #include "score/CScores.h"
 #include "score/ScoreFormat.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace ScoreListText {
 
 namespace {
 
-constexpr int kScoreText = 1231;
-constexpr int kTotalExercisesText = 1323;
-constexpr int kTotalDurationText = 1324;
-constexpr int kAverageText = 1325;
-constexpr int kDeleteText = 1419;
+constexpr int kScoreText = TextId::Score;
+constexpr int kTotalExercisesText = TextId::TotalExercises;
+constexpr int kTotalDurationText = TextId::TotalDuration;
+constexpr int kAverageText = TextId::AverageScore;
+constexpr int kDeleteText = TextId::DoYouWantToDeleteThe;
 
 } // namespace
 
@@ -29,7 +30,7 @@ QString Caption(const QString& username, const QString& userGroup)
 
 QStringList ColumnHeadings()
 {
-    return {LoadText(1227), LoadText(1228), LoadText(1229), LoadText(1052), LoadText(kScoreText)};
+    return {LoadText(TextId::Exercise), LoadText(TextId::Time), LoadText(TextId::Minutes), LoadText(TextId::Exercises), LoadText(kScoreText)};
 }
 
 QList<Row> Rows(const CScores& scores)

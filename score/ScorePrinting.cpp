@@ -3,6 +3,7 @@
 #include "base/CError.h"
 #include "score/CScores.h"
 #include "score/ScoreFormat.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "text/frmError.h"
 
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
-constexpr int kPrintErrorText = 1269;
+constexpr int kPrintErrorText = TextId::ErrorWhilePrintingScore;
 // The number the printer service gave its failures.
 constexpr qint32 kPrinterError = 482;
 

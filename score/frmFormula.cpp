@@ -5,6 +5,7 @@
 #include "exercises/ExerciseCatalogue.h"
 #include "score/CScores.h"
 #include "text/MessageBoxes.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QCheckBox>
@@ -21,23 +22,23 @@
 
 namespace {
 
-constexpr int kErrorsMessage = 1065;
-constexpr int kRepeatsMessage = 1282;
-constexpr int kMinNotesMessage = 1283;
-constexpr int kDeductionMessage = 1284;
+constexpr int kErrorsMessage = TextId::PleaseSpecifyAValidNumberFor;
+constexpr int kRepeatsMessage = TextId::PleaseSpecifyAValidNumberFor1282;
+constexpr int kMinNotesMessage = TextId::PleaseSpecifyTheMinimumNumber;
+constexpr int kDeductionMessage = TextId::PleaseSpecifyTheDeduction;
 
 // The explanation of each page, by page number.
 int explanationText(int page)
 {
     switch (page) {
     case frmFormula::ErrorsPage:
-        return 1279;
+        return TextId::TheErrorPercentIsDividedBy;
     case frmFormula::RepeatsPage:
-        return 1280;
+        return TextId::TheRepeatPercentIsDividedBy;
     case frmFormula::DeductionPage:
-        return 1281;
+        return TextId::ToCalculateTheDeductionSpecify;
     default:
-        return 1278;
+        return TextId::IfYouWouldLikeToModify;
     }
 }
 
@@ -136,22 +137,22 @@ void frmFormula::placeControls()
 
 void frmFormula::applyCaptions()
 {
-    setWindowTitle(LoadText(1230));
-    m_Label1->setText(LoadText(1057));
-    m_Label2->setText(LoadText(1058));
-    m_lblErrors->setText(LoadText(1063));
-    m_chkErrors->setText(LoadText(1064));
-    m_lblRepeat->setText(LoadText(1264));
-    m_chkRepeat->setText(LoadText(1265));
-    m_lblMinNotes->setText(LoadText(1266));
-    m_lblDeduction->setText(LoadText(1267));
-    m_chkDeduction->setText(LoadText(1274));
-    m_cmdCancel->setText(LoadText(1035));
-    m_cmdBack->setText(LoadText(1275));
-    m_cmdNext->setText(LoadText(1276));
-    m_cmdClose->setText(LoadText(1277));
-    m_cmdDefault->setText(LoadText(1285));
-    m_cmdHelp->setText(LoadText(1070));
+    setWindowTitle(LoadText(TextId::Formula));
+    m_Label1->setText(LoadText(TextId::TheScoreOfExercise));
+    m_Label2->setText(LoadText(TextId::IsCalculatedUsingTheFollowing));
+    m_lblErrors->setText(LoadText(TextId::Errors1063));
+    m_chkErrors->setText(LoadText(TextId::DiscardErrors));
+    m_lblRepeat->setText(LoadText(TextId::Repetitions1264));
+    m_chkRepeat->setText(LoadText(TextId::DiscardRepetitions));
+    m_lblMinNotes->setText(LoadText(TextId::MinimumNumberOfExercisesPerMinute));
+    m_lblDeduction->setText(LoadText(TextId::DeductionForNotRealizedExercises));
+    m_chkDeduction->setText(LoadText(TextId::DiscardNumberOfRealizedExercises));
+    m_cmdCancel->setText(LoadText(TextId::Cancel));
+    m_cmdBack->setText(LoadText(TextId::Back));
+    m_cmdNext->setText(LoadText(TextId::Next));
+    m_cmdClose->setText(LoadText(TextId::Finish));
+    m_cmdDefault->setText(LoadText(TextId::DefaultValue));
+    m_cmdHelp->setText(LoadText(TextId::Help));
 }
 
 void frmFormula::connectControls()
@@ -509,13 +510,13 @@ void frmFormula::cmdHelp_Click()
 
 void frmFormula::drawPreview()
 {
-    QString text = LoadText(1059);
+    QString text = LoadText(TextId::ScoreHits);
     if (m_errors != 0)
-        text += LoadText(1060) + QString::number(m_errors);
+        text += LoadText(TextId::Errors) + QString::number(m_errors);
     if (m_repeat > 0)
-        text += LoadText(1061) + QString::number(m_repeat);
+        text += LoadText(TextId::Repeats) + QString::number(m_repeat);
     if (m_useDeduction)
-        text += LoadText(1062);
+        text += LoadText(TextId::Deductions);
     m_lblFormula->setText(text);
 }
 

@@ -1,5 +1,6 @@
 #include "score/frmPrintOpts.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QCheckBox>
@@ -63,11 +64,11 @@ bool frmPrintOpts::Formula() const
 
 void frmPrintOpts::applyCaptions()
 {
-    setWindowTitle(LoadText(1674));
-    m_fraPrint->setTitle(LoadText(1268) + QLatin1Char(':'));
-    m_chkDetails->setText(LoadText(1675));
-    m_chkLevel->setText(LoadText(1676));
-    m_chkFormula->setText(LoadText(1677));
-    m_cmdOK->setText(LoadText(1037));
-    m_cmdCancel->setText(LoadText(1035));
+    setWindowTitle(LoadText(TextId::PrintOptions));
+    m_fraPrint->setTitle(LoadText(TextId::Print) + QLatin1Char(':'));
+    m_chkDetails->setText(LoadText(TextId::ErrorsRetryRepeatsAndOtherDetails));
+    m_chkLevel->setText(LoadText(TextId::ExerciseLevelDescription));
+    m_chkFormula->setText(LoadText(TextId::FormulaUsed));
+    m_cmdOK->setText(LoadText(TextId::OK));
+    m_cmdCancel->setText(LoadText(TextId::Cancel));
 }

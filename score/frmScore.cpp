@@ -10,6 +10,7 @@
 #include "store/CRunState.h"
 #include "text/MainWindowRef.h"
 #include "text/MessageBoxes.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "text/frmError.h"
 
@@ -29,9 +30,9 @@
 
 namespace {
 
-constexpr int kUpdateError = 1233;
-constexpr int kAddError = 1234;
-constexpr int kDeleteError = 1632;
+constexpr int kUpdateError = TextId::ErrorProcessingScoreInformation;
+constexpr int kAddError = TextId::ErrorAddingScoreInformation;
+constexpr int kDeleteError = TextId::ErrorErasingScore;
 const QString kWindowName = QStringLiteral("frmScore");
 // 3000 twips at 15 twips a pixel.
 constexpr int kArrangedHeight = 200;
@@ -212,10 +213,10 @@ void frmScore::applyCaptions()
 {
     setWindowTitle(ScoreListText::Caption(m_username, m_userGroup));
     m_lwScores->setHeaderLabels(ScoreListText::ColumnHeadings());
-    m_cmdDetails->setToolTip(LoadText(1287));
-    m_cmdFormula->setToolTip(LoadText(1230));
-    m_cmdPrint->setToolTip(LoadText(1355));
-    m_cmdDelete->setToolTip(LoadText(1187));
+    m_cmdDetails->setToolTip(LoadText(TextId::Details));
+    m_cmdFormula->setToolTip(LoadText(TextId::Formula));
+    m_cmdPrint->setToolTip(LoadText(TextId::PrintScores));
+    m_cmdDelete->setToolTip(LoadText(TextId::Delete));
     for (QAction* command : {m_cmdDetails, m_cmdFormula, m_cmdPrint, m_cmdDelete})
         command->setText(command->toolTip());
 }

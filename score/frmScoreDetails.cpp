@@ -3,6 +3,7 @@
 #include "app/help/HelpTopics.h"
 #include "app/help/ShowHelp.h"
 #include "score/ScoreDetailsText.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QGridLayout>
@@ -106,24 +107,24 @@ void frmScoreDetails::placeControls()
 
 void frmScoreDetails::applyCaptions()
 {
-    m_lblLevel->setText(LoadText(1235));
-    m_lblDate->setText(LoadText(1399));
-    m_lblStart->setText(LoadText(1228));
-    m_lblMinutes->setText(LoadText(1229));
-    m_lblExercises->setText(LoadText(1052));
-    m_lblHits->setText(LoadText(1071));
-    m_lblErrors->setText(LoadText(1115));
-    m_lblRepeats->setText(LoadText(1114));
-    m_lblPerMinute->setText(LoadText(1290));
-    m_lblScore->setText(LoadText(1231));
-    m_lblDeductions->setText(LoadText(1289));
-    m_lblMinNotes->setText(LoadText(1291));
-    m_lblDeduction->setText(LoadText(1292));
-    m_lblFormula1->setText(LoadText(1230));
+    m_lblLevel->setText(LoadText(TextId::Difficulty));
+    m_lblDate->setText(LoadText(TextId::Date));
+    m_lblStart->setText(LoadText(TextId::Time));
+    m_lblMinutes->setText(LoadText(TextId::Minutes));
+    m_lblExercises->setText(LoadText(TextId::Exercises));
+    m_lblHits->setText(LoadText(TextId::Hits));
+    m_lblErrors->setText(LoadText(TextId::Errors1115));
+    m_lblRepeats->setText(LoadText(TextId::Repetitions));
+    m_lblPerMinute->setText(LoadText(TextId::ExercisesPerMinute));
+    m_lblScore->setText(LoadText(TextId::Score));
+    m_lblDeductions->setText(LoadText(TextId::Deductions1289));
+    m_lblMinNotes->setText(LoadText(TextId::MinimumExercisesPerMinute));
+    m_lblDeduction->setText(LoadText(TextId::DeductionPerExercises));
+    m_lblFormula1->setText(LoadText(TextId::Formula));
     for (QLabel* unit : {m_lblHitsPercent, m_lblErrorsPercent, m_lblRepeatsPercent})
         unit->setText(QStringLiteral("%"));
-    m_cmdHelp->setText(LoadText(1070));
-    m_cmdExit->setText(LoadText(1034));
+    m_cmdHelp->setText(LoadText(TextId::Help));
+    m_cmdExit->setText(LoadText(TextId::Close));
 }
 
 void frmScoreDetails::Value(const CScores& scs, qint32 position)

@@ -3,6 +3,7 @@
 #include "base/CError.h"
 #include "base/RunStep.h"
 #include "text/MainWindowRef.h"
+#include "text/TextIds.h"
 #include "text/frmError.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kExerciseFailedText = 1301;
+constexpr int kExerciseFailedText = TextId::ErrorPerformingRequestedExercise;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "base/CError.h"
 #include "text/MainWindowRef.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QFrame>
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr int kCloseText = 1034;
-constexpr int kDetailsText = 1287;
+constexpr int kCloseText = TextId::Close;
+constexpr int kDetailsText = TextId::Details;
 constexpr int kWidthTwips = 5400;
 
 // Screen units of the layout: 15 twips per logical pixel, rounded to the nearest pixel.

@@ -1,5 +1,6 @@
 #include "text/frmMessBox.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QHBoxLayout>
@@ -8,7 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kCloseText = 1034;
+constexpr int kCloseText = TextId::Close;
 constexpr int kMessageWidth = 320;
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "text/frmYesNoBox.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QHBoxLayout>
@@ -9,8 +10,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kYesText = 1207;
-constexpr int kNoText = 1208;
+constexpr int kYesText = TextId::Yes;
+constexpr int kNoText = TextId::No;
 constexpr int kMessageWidth = 320;
 } // namespace
 

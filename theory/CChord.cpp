@@ -1,5 +1,6 @@
 #include "theory/CChord.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "theory/CChordTable.h"
 
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr int kChromaticSemitone = 25;
-constexpr std::array<int, 5> kInversionTexts{1116, 1056, 1135, 1153, 1066};
+constexpr std::array<int, 5> kInversionTexts{TextId::RootPosition, TextId::First, TextId::Second, TextId::Third, TextId::Fourth};
 constexpr std::array<int, 7> kLetterOffsets{0, 2, 4, 5, 7, 9, 11};
 
 // C flat, F flat, B sharp and E sharp as the natural of the same pitch; false for others.

@@ -1,6 +1,7 @@
 #include "theory/CNote.h"
 
 #include "base/IArchive.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "theory/IntervalTable.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr std::array<int, 7> kLetterOffsets{0, 2, 4, 5, 7, 9, 11};
-constexpr std::array<int, 7> kLetterTexts{1448, 1450, 1465, 1466, 1471, 1433, 1447};
+constexpr std::array<int, 7> kLetterTexts{TextId::C, TextId::D, TextId::E, TextId::F, TextId::G, TextId::A, TextId::B};
 
 // Pitch classes spelled with naturals and sharps only: {letter, accidental}.
 constexpr std::array<std::array<int, 2>, 12> kSharpSpelling{{{0, 0},
@@ -28,7 +29,7 @@ constexpr std::array<std::array<int, 2>, 12> kSharpSpelling{{{0, 0},
                                                              {6, 0}}};
 
 // Indexed by accidental + 2; a natural adds nothing to the name.
-constexpr std::array<int, 5> kAccidentalWords{1451, 1468, 0, 1512, 1452};
+constexpr std::array<int, 5> kAccidentalWords{TextId::DoubleFlat, TextId::Flat, 0, TextId::Sharp, TextId::DoubleSharp};
 constexpr std::array<const char*, 5> kAccidentalSigns{"bb", "b", "", "#", "x"};
 
 qint16 clamped(int value, int low, int high)

@@ -1,5 +1,6 @@
 #include "theory/CScale.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <algorithm>
@@ -62,35 +63,35 @@ constexpr std::array<int, 2> kNoneDropped{0, 0};
 
 // Scale IDs 1..25 in ID order.
 constexpr std::array<ScaleType, CScale::kTypes> kScaleTypes{{
-    {1089, kMaj, kNone, 1, false, kNoneDropped},
-    {1490, kNat, kNone, 3, false, kNoneDropped},
-    {1488, Base::HarmonicMinor, kNone, 3, false, kNoneDropped},
-    {1489, Base::MelodicMinor, kNone, 3, false, kNoneDropped},
-    {1446, Base::WholeTones, kNone, 0, false, kNoneDropped},
-    {1475, kMaj, kNone, 1, false, kNoneDropped},
-    {1464, kNat, kDorian, 7, false, kNoneDropped},
-    {1509, kNat, kPhrygian, 6, false, kNoneDropped},
-    {1479, kMaj, kLydian, 5, false, kNoneDropped},
-    {1498, kMaj, kMixolydian, 4, false, kNoneDropped},
-    {1434, kNat, kNone, 3, false, kNoneDropped},
-    {1478, kNat, kLocrian, 2, false, kNoneDropped},
-    {1519, kNat, kDorian, 7, false, kNoneDropped},
-    {1520, kNat, kDorian, 7, true, kNoneDropped},
-    {1521, kNat, kPhrygian, 6, false, kNoneDropped},
-    {1522, kNat, kPhrygian, 6, true, kNoneDropped},
-    {1523, kMaj, kLydian, 5, false, kNoneDropped},
-    {1524, kMaj, kLydian, 5, true, kNoneDropped},
-    {1525, kMaj, kMixolydian, 4, false, kNoneDropped},
-    {1526, kMaj, kMixolydian, 4, true, kNoneDropped},
-    {1527, kMaj, kNone, 1, false, {4, 7}},
-    {1528, kNat, kNone, 3, false, {2, 6}},
-    {1529, Base::Chromatic, kNone, 0, false, kNoneDropped},
-    {1656, Base::DiminishedWH, kNone, 0, false, kNoneDropped},
-    {1657, Base::DiminishedHW, kNone, 0, false, kNoneDropped},
+    {TextId::Major, kMaj, kNone, 1, false, kNoneDropped},
+    {TextId::MinorNatural, kNat, kNone, 3, false, kNoneDropped},
+    {TextId::MinorHarmonic, Base::HarmonicMinor, kNone, 3, false, kNoneDropped},
+    {TextId::MinorMelodic, Base::MelodicMinor, kNone, 3, false, kNoneDropped},
+    {TextId::WholeTones1446, Base::WholeTones, kNone, 0, false, kNoneDropped},
+    {TextId::Ionian, kMaj, kNone, 1, false, kNoneDropped},
+    {TextId::Dorian, kNat, kDorian, 7, false, kNoneDropped},
+    {TextId::Phrygian, kNat, kPhrygian, 6, false, kNoneDropped},
+    {TextId::Lydian, kMaj, kLydian, 5, false, kNoneDropped},
+    {TextId::Mixolydian, kMaj, kMixolydian, 4, false, kNoneDropped},
+    {TextId::Aeolian, kNat, kNone, 3, false, kNoneDropped},
+    {TextId::Locrian, kNat, kLocrian, 2, false, kNoneDropped},
+    {TextId::GregorianModeI, kNat, kDorian, 7, false, kNoneDropped},
+    {TextId::GregorianModeII, kNat, kDorian, 7, true, kNoneDropped},
+    {TextId::GregorianModeIII, kNat, kPhrygian, 6, false, kNoneDropped},
+    {TextId::GregorianModeIV, kNat, kPhrygian, 6, true, kNoneDropped},
+    {TextId::GregorianModeV, kMaj, kLydian, 5, false, kNoneDropped},
+    {TextId::GregorianModeVI, kMaj, kLydian, 5, true, kNoneDropped},
+    {TextId::GregorianModeVII, kMaj, kMixolydian, 4, false, kNoneDropped},
+    {TextId::GregorianModeVIII, kMaj, kMixolydian, 4, true, kNoneDropped},
+    {TextId::PentatonicMajor, kMaj, kNone, 1, false, {4, 7}},
+    {TextId::PentatonicMinor, kNat, kNone, 3, false, {2, 6}},
+    {TextId::Chromatic1529, Base::Chromatic, kNone, 0, false, kNoneDropped},
+    {TextId::DiminishedWH, Base::DiminishedWH, kNone, 0, false, kNoneDropped},
+    {TextId::DiminishedHW, Base::DiminishedHW, kNone, 0, false, kNoneDropped},
 }};
 
-constexpr int kMajorText = 1089;
-constexpr int kMinorText = 1093;
+constexpr int kMajorText = TextId::Major;
+constexpr int kMinorText = TextId::Minor;
 
 // Intervals above the tonic between the tonic and its octave, per diatonic base.
 constexpr std::array<int, 6> kMajorSteps{kMaj2, kMaj3, kPerf4, kPerf5, kMaj6, kMaj7};

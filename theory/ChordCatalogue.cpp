@@ -1,5 +1,6 @@
 #include "theory/ChordCatalogue.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "theory/CChord.h"
 #include "theory/CChordTable.h"
@@ -8,10 +9,10 @@
 
 namespace {
 
-constexpr int kTriadsText = 1003;
-constexpr int kSeventhsText = 1006;
-constexpr int kNinthsText = 1641;
-constexpr int kEleventhsText = 1642;
+constexpr int kTriadsText = TextId::Triads;
+constexpr int kSeventhsText = TextId::Sevenths;
+constexpr int kNinthsText = TextId::Ninths;
+constexpr int kEleventhsText = TextId::T11thsAnd13ths;
 
 struct NinthGroup {
     int ninth;

@@ -1,5 +1,6 @@
 #include "theory/ScaleCatalogue.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "theory/CScale.h"
 
@@ -7,13 +8,13 @@
 
 namespace {
 
-constexpr int kMajorsText = 1091;
-constexpr int kAndText = 1688;
-constexpr int kMinorsText = 1095;
-constexpr int kPentatonicText = 1173;
-constexpr int kJazzText = 1175;
-constexpr int kGregorianText = 1174;
-constexpr int kOtherText = 1658;
+constexpr int kMajorsText = TextId::Majors;
+constexpr int kAndText = TextId::And;
+constexpr int kMinorsText = TextId::Minors;
+constexpr int kPentatonicText = TextId::Pentatonic;
+constexpr int kJazzText = TextId::JazzModes;
+constexpr int kGregorianText = TextId::GregorianModes;
+constexpr int kOtherText = TextId::OtherScales;
 
 CatalogueNode group(const QString& caption, std::initializer_list<int> ids)
 {

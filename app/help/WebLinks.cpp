@@ -1,6 +1,7 @@
 #include "app/help/WebLinks.h"
 
 #include "text/MainWindowRef.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "text/frmError.h"
 
@@ -8,9 +9,9 @@
 
 namespace {
 
-constexpr int kNoBrowserText = 1416;
-constexpr int kOutOfMemoryText = 1417;
-constexpr int kNoConnectionText = 1418;
+constexpr int kNoBrowserText = TextId::YouNeedToHaveABrowser;
+constexpr int kOutOfMemoryText = TextId::TheOperatingSystemIsOutOf;
+constexpr int kNoConnectionText = TextId::UnableToEstablishInternetConnection;
 
 struct WebPage {
     const char* english;

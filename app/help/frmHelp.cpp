@@ -1,5 +1,6 @@
 #include "app/help/frmHelp.h"
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QHBoxLayout>
@@ -11,10 +12,10 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kBackText = 1275;
-constexpr int kNextText = 1276;
-constexpr int kHelpTopicsText = 1223;
-constexpr int kCloseText = 1034;
+constexpr int kBackText = TextId::Back;
+constexpr int kNextText = TextId::Next;
+constexpr int kHelpTopicsText = TextId::HelpTopics;
+constexpr int kCloseText = TextId::Close;
 } // namespace
 
 frmHelp::frmHelp(QWidget* parent)

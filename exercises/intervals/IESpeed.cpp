@@ -1,6 +1,7 @@
 #include "exercises/intervals/IESpeed.h"
 
 #include "exercises/ExerciseCatalogue.h"
+#include "text/TextIds.h"
 
 #include <cmath>
 
@@ -8,8 +9,8 @@ namespace IESpeed {
 
 namespace {
 
-constexpr int kTempoText = 1257;
-constexpr int kNoteDurationText = 1101;
+constexpr int kTempoText = TextId::Tempo;
+constexpr int kNoteDurationText = TextId::NoteDuration;
 constexpr int kTenthMs = 100;
 
 bool melodic(int testType)

@@ -2,6 +2,7 @@
 
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/intervals/CIntervalTheoryRecord.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QGroupBox>
@@ -10,10 +11,10 @@
 
 namespace {
 
-constexpr int kDirectionText = 1047;
-constexpr int kAscendingText = 1018;
-constexpr int kDescendingText = 1043;
-constexpr int kBothText = 1023;
+constexpr int kDirectionText = TextId::Direction;
+constexpr int kAscendingText = TextId::Ascending;
+constexpr int kDescendingText = TextId::Descending;
+constexpr int kBothText = TextId::Both;
 
 // The direction words are stored in lower case for use inside sentences.
 QString capitalised(int textId)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "exercises/intervals/frmIntervalOptionsBase.h"
+#include "text/TextIds.h"
 
 // Options of interval construction (type 1): intervals, accidentals, direction, levels 1..8.
 class frmICOptions : public frmIntervalOptionsBase {
     Q_OBJECT
 public:
-    static constexpr int kTooFewText = 1170;
+    static constexpr int kTooFewText = TextId::AtLeastOneIntervalTypeMust;
 
     explicit frmICOptions(QWidget* owner = nullptr);
 

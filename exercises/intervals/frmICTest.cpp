@@ -6,6 +6,7 @@
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "notation/CStaffView.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QKeyEvent>
@@ -14,12 +15,12 @@
 
 namespace {
 
-constexpr int kPlayText = 1110;
-constexpr int kPromptText = 1051;
-constexpr int kConstructText = 1039;
-constexpr int kPlayingText = 1107;
-constexpr int kAscendingText = 1018;
-constexpr int kDescendingText = 1043;
+constexpr int kPlayText = TextId::PlayInterval;
+constexpr int kPromptText = TextId::UseMouseOrKeyboardToEnter;
+constexpr int kConstructText = TextId::ConstructTheFollowingInterval;
+constexpr int kPlayingText = TextId::PlayingInterval;
+constexpr int kAscendingText = TextId::Ascending;
+constexpr int kDescendingText = TextId::Descending;
 // Drawn notes show every accidental but the natural.
 constexpr int kDrawAccidentals = 1;
 

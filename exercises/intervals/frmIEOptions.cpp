@@ -5,6 +5,7 @@
 #include "exercises/intervals/IEIntervalList.h"
 #include "exercises/intervals/IELevels.h"
 #include "exercises/intervals/IESpeed.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QCheckBox>
@@ -19,16 +20,16 @@
 
 namespace {
 
-constexpr int kIntervalsText = 1080;
-constexpr int kPerfectText = 1088;
-constexpr int kDirectionText = 1047;
-constexpr int kAscendingText = 1018;
-constexpr int kDescendingText = 1043;
-constexpr int kBothText = 1023;
-constexpr int kOtherText = 1103;
-constexpr int kCompoundText = 1366;
-constexpr int kReferenceText = 1147;
-constexpr int kTooFewText = 1169;
+constexpr int kIntervalsText = TextId::Intervals;
+constexpr int kPerfectText = TextId::MajorsMinorsAndPerfects;
+constexpr int kDirectionText = TextId::Direction;
+constexpr int kAscendingText = TextId::Ascending;
+constexpr int kDescendingText = TextId::Descending;
+constexpr int kBothText = TextId::Both;
+constexpr int kOtherText = TextId::OtherOptions;
+constexpr int kCompoundText = TextId::CompoundIntervals;
+constexpr int kReferenceText = TextId::ShowFirstNote;
+constexpr int kTooFewText = TextId::AtLeastTwoIntervalsTypesMust;
 constexpr int kMinIntervals = 2;
 
 constexpr int kIdRole = Qt::UserRole;

@@ -10,6 +10,7 @@
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "notation/CStaffView.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QCheckBox>
@@ -23,10 +24,10 @@
 
 namespace {
 
-constexpr int kPlayText = 1110;
-constexpr int kPromptText = 1076;
-constexpr int kIntervalsText = 1080;
-constexpr int kTellText = 1148;
+constexpr int kPlayText = TextId::PlayInterval;
+constexpr int kPromptText = TextId::ClickTheCorrectIntervalOrWrite;
+constexpr int kIntervalsText = TextId::Intervals;
+constexpr int kTellText = TextId::TellMe;
 constexpr int kFirstNoteX = 70;
 constexpr int kSecondNoteX = 120;
 // Every sign but the natural.

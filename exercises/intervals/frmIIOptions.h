@@ -1,12 +1,13 @@
 #pragma once
 
 #include "exercises/intervals/frmIntervalOptionsBase.h"
+#include "text/TextIds.h"
 
 // Options of interval identification (type 2): intervals, accidentals, levels 1..7.
 class frmIIOptions : public frmIntervalOptionsBase {
     Q_OBJECT
 public:
-    static constexpr int kTooFewText = 1169;
+    static constexpr int kTooFewText = TextId::AtLeastTwoIntervalsTypesMust;
 
     explicit frmIIOptions(QWidget* owner = nullptr);
 

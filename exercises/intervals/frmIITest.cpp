@@ -7,6 +7,7 @@
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "notation/CStaffView.h"
 #include "text/MessageBoxes.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QButtonGroup>
@@ -22,11 +23,11 @@ using namespace IdentificationAnswer;
 
 namespace {
 
-constexpr int kPlayText = 1110;
-constexpr int kPromptText = 1074;
-constexpr int kPlayingText = 1107;
-constexpr int kNumberTexts[kNumbers] = {1001, 1004, 1007, 1010, 1012, 1013};
-constexpr int kQualityTexts[kQualities] = {1093, 1089, 1104, 1022, 1046};
+constexpr int kPlayText = TextId::PlayInterval;
+constexpr int kPromptText = TextId::SelectTheIntervalTypeAndClick;
+constexpr int kPlayingText = TextId::PlayingInterval;
+constexpr int kNumberTexts[kNumbers] = {TextId::T2nd, TextId::T3rd, TextId::T4th, TextId::T5th, TextId::T6th, TextId::T7th};
+constexpr int kQualityTexts[kQualities] = {TextId::Minor, TextId::Major, TextId::Perfect, TextId::Augmented1022, TextId::Diminished1046};
 constexpr int kDrawAccidentals = 1;
 
 // "Major" carries its access key on its second letter (Ma&jor, Ma&yor); the others on the first.

@@ -3,6 +3,7 @@
 #include "exercises/intervals/CIntervalTheoryRecord.h"
 #include "exercises/intervals/IntervalList.h"
 #include "exercises/protocol/COptionsReader.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QButtonGroup>
@@ -16,11 +17,11 @@
 
 namespace {
 
-constexpr int kIntervalsText = 1080;
-constexpr int kPerfectText = 1088;
-constexpr int kOtherText = 1103;
-constexpr int kAccidentalsText = 1016;
-constexpr int kAccidentalRuleTexts[] = {1600, 1601, 1602};
+constexpr int kIntervalsText = TextId::Intervals;
+constexpr int kPerfectText = TextId::MajorsMinorsAndPerfects;
+constexpr int kOtherText = TextId::OtherOptions;
+constexpr int kAccidentalsText = TextId::Accidentals;
+constexpr int kAccidentalRuleTexts[] = {TextId::NoAccidentals, TextId::SharpsAndFlats, TextId::AnyAccidental};
 
 QString frameTitle(int textId)
 {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "text/TextIds.h"
+
 #include <QString>
 
 // The difficulty level of an options window: the slider position, whether the user's own
 // choices replace the level's, and the guards that tell the user's changes from the window's.
 class CLevelState {
 public:
-    static constexpr int kPredefinedLevelText = 1634;
-    static constexpr int kUserDefinedLevelText = 1633;
+    static constexpr int kPredefinedLevelText = TextId::PredefinedLevel;
+    static constexpr int kUserDefinedLevelText = TextId::UserDefinedLevel;
 
     int Level() const { return m_level; }
     void setLevel(int level) { m_level = level; }

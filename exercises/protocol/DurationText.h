@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextIds.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,7 +13,7 @@ constexpr int MaxSeconds = 3600;
 constexpr int StepSeconds = 30;
 constexpr int DefaultSeconds = 60;
 // Refusal of a typed duration.
-constexpr int InvalidText = 1573;
+constexpr int InvalidText = TextId::YouMustSpecifyANumberBetween;
 
 // Minutes with one decimal ("1.5" for 90 seconds); the tenth is rounded half up.
 QString MinutesText(int seconds);

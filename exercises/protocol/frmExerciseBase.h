@@ -5,6 +5,7 @@
 #include "midi/keyboard/ISeqReceiver.h"
 #include "midi/piano/IKbdNoteReceiver.h"
 #include "notation/INoteReceiver.h"
+#include "text/TextIds.h"
 
 #include <QList>
 #include <QPointer>
@@ -39,13 +40,13 @@ class frmExerciseBase : public QWidget,
                         protected IQuestionCycleClient {
     Q_OBJECT
 public:
-    static constexpr int kTellText = 1148;
-    static constexpr int kCloseText = 1034;
-    static constexpr int kHelpText = 1070;
-    static constexpr int kDoneText = 1049;
-    static constexpr int kRepeatText = 1113;
-    static constexpr int kWrongText = 1100;
-    static constexpr int kTimedEndText = 1155;
+    static constexpr int kTellText = TextId::TellMe;
+    static constexpr int kCloseText = TextId::Close;
+    static constexpr int kHelpText = TextId::Help;
+    static constexpr int kDoneText = TextId::Done;
+    static constexpr int kRepeatText = TextId::Repeat;
+    static constexpr int kWrongText = TextId::YourAnswerIsNotCorrectPlease;
+    static constexpr int kTimedEndText = TextId::EndOfTimedExercise;
 
     // options is taken over: the window unloads it when it closes. keyboard may be none.
     frmExerciseBase(IExerciseHost& host, IExerciseKeyboard* keyboard, frmOptionsBase* options,

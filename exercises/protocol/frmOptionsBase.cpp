@@ -13,6 +13,7 @@
 #include "notation/CStaffPainter.h"
 #include "store/CAllExeOpts.h"
 #include "store/CRunState.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QCheckBox>
@@ -33,15 +34,15 @@
 
 namespace {
 
-constexpr int kLevelPanelText = 1635;
-constexpr int kTimedText = 1156;
-constexpr int kDurationText = 1157;
-constexpr int kClefText = 1603;
-constexpr int kAllText = 1015;
-constexpr int kNoneText = 1099;
-constexpr int kOKText = 1037;
-constexpr int kCancelText = 1035;
-constexpr int kHelpText = 1070;
+constexpr int kLevelPanelText = TextId::SelectTheExerciseLevelUsingThe;
+constexpr int kTimedText = TextId::TimedExercise;
+constexpr int kDurationText = TextId::DurationMinutes;
+constexpr int kClefText = TextId::Clef;
+constexpr int kAllText = TextId::All;
+constexpr int kNoneText = TextId::None;
+constexpr int kOKText = TextId::OK;
+constexpr int kCancelText = TextId::Cancel;
+constexpr int kHelpText = TextId::Help;
 
 const QSize kClefPicture(40, 64);
 constexpr int kClefPictureY0 = 16;

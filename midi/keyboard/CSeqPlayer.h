@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/sequence/CSequence.h"
+#include "text/TextIds.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -26,7 +27,7 @@ class ISeqReceiver;
 class CSeqPlayer {
 public:
     // Text of every report about a failed playback.
-    static constexpr int kPlayErrTextId = 1188;
+    static constexpr int kPlayErrTextId = TextId::ErrorPlayingNoteSToMIDI;
     // Lateness beyond this is a stalled program, not a late timer: timing starts afresh.
     static constexpr qint64 kResyncMs = 250;
 

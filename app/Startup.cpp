@@ -24,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kProcSaveUserState = "SaveUserState";
@@ -205,6 +207,7 @@ bool CStartup::configure()
         const CScreenPointer pointer;
         guarded([&] { cancel = m_hooks.RunWizard(RunState()); });
     }
+    m_wizardLangPending = !cancel;
     return !cancel;
 }
 
@@ -317,6 +320,9 @@ void CStartup::LoadUserProfile()
 {
     CRunState& state = RunState();
     const bool read = state.ReadUserProfile();
+    // Choosing a language in the wizard means this user's language too, not only the default.
+    if (std::exchange(m_wizardLangPending, false) && state.CurrentUserProf())
+        state.CurrentUserProf()->setLang(state.PrgOpts().Lang());
     // The administrator's locks hold from the moment the user is known.
     state.CheckRights();
     if (read)

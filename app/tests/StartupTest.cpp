@@ -216,6 +216,28 @@ TEST_F(Startup, TheProfilesLanguageRecaptionsEveryPermanentWindow)
     EXPECT_EQ(startup->ScoreWindow()->Username(), QStringLiteral("aurilo"));
 }
 
+TEST_F(Startup, TheWizardsLanguageBecomesTheUsersOwn)
+{
+    for (qint16 chosen : {Lang::English, Lang::Spanish}) {
+        SCOPED_TRACE(chosen);
+        const qint16 stored = chosen == Lang::English ? Lang::Spanish : Lang::English;
+        writeOptions(AppPaths::DefaultOptionsFile(), stored);
+        CUserProf profile;
+        profile.setLang(stored);
+        profile.Save(path("aurilo.u"));
+        Script script;
+        script.keysHeld = true;
+        script.wizardLang = chosen;
+        ASSERT_TRUE(run(script));
+
+        EXPECT_EQ(script.log.first(), QStringLiteral("wizard"));
+        EXPECT_EQ(CurrentLang(), chosen);
+        EXPECT_EQ(RunState().CurrentUserProf()->Lang(), chosen);
+        EXPECT_EQ(startup->KeyboardWindow()->windowTitle(), RawText(1286 + chosen));
+        restart();
+    }
+}
+
 TEST_F(Startup, ANewUserGetsTheDefaultArrangementAndOpenDevices)
 {
     writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);

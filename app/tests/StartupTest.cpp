@@ -8,6 +8,7 @@
 #include "midi/CMIDI.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "score/frmScore.h"
+#include "store/WinPos.h"
 #include "store/WinPosWidget.h"
 
 #include <QCursor>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -319,6 +321,50 @@ TEST_F(Startup, ShutdownWritesOptionsProfileAndPlacesThatTheNextRunRestores)
     score = frame(startup->ScoreWindow());
     EXPECT_EQ(score->geometry(), QRect(40, 300, 500, 150));
     EXPECT_TRUE(score->isVisible());
+}
+
+TEST_F(Startup, TheMainWindowsFrameComesBackWhereItWasLeftAtEveryStart)
+{
+    writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+    Script script;
+    ASSERT_TRUE(run(script));
+    frmMain* main = startup->MainWindow();
+    main->setGeometry(QRect(QPoint(60, 70), QSize(620, 440)));
+    const QRect left = main->frameGeometry();
+    // The platform draws a frame: the place kept is the frame's, not the client's.
+    ASSERT_NE(left.topLeft(), main->geometry().topLeft());
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        startup->MainWindow()->close();
+        restart();
+        Script next;
+        ASSERT_TRUE(run(next));
+        EXPECT_EQ(startup->MainWindow()->frameGeometry(), left);
+    }
+}
+
+TEST_F(Startup, AMainWindowLeftOnAScreenNoLongerThereComesBackOnOne)
+{
+    writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+    Script script;
+    ASSERT_TRUE(run(script));
+    const QRect screen = startup->MainWindow()->screen()->availableGeometry();
+    startup->MainWindow()->close();
+    CUserProf saved;
+    saved.Read(path("aurilo.u"));
+    CWOpts& place = saved.WinOpts(QStringLiteral("WMain"));
+    place.setLeftPos(WinPosTwips::FromPixels(screen.right() + 900));
+    place.setTopPos(WinPosTwips::FromPixels(screen.top() - 700));
+    place.setSizeX(WinPosTwips::FromPixels(300));
+    place.setSizeY(WinPosTwips::FromPixels(200));
+    saved.Save(path("aurilo.u"));
+
+    restart();
+    Script next;
+    ASSERT_TRUE(run(next));
+    const QRect frame = startup->MainWindow()->frameGeometry();
+    EXPECT_TRUE(screen.intersects(frame)) << frame.x() << "," << frame.y();
+    EXPECT_GE(frame.top(), screen.top());
 }
 
 TEST_F(Startup, AProfileThatCannotBeSavedIsReportedAndTheOldFileStays)

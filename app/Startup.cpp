@@ -218,7 +218,9 @@ void CStartup::createWindows()
     joinScore();
     RegisterExerciseStarters(*m_main);
     addShutdownSteps();
-    m_splash = new frmStart(m_main.get());
+    // Owned by no window: showing it would make the main window's native window before its
+    // stored place is applied, which then counts the place without the frame.
+    m_splash = new frmStart;
     m_splash->show();
     QCoreApplication::processEvents();
 }

@@ -59,6 +59,12 @@ function(aurilo_use_precompiled_headers)
     if(NOT sources)
       continue()
     endif()
+    # System libraries found through pkg-config bring macros that the shared headers were not
+    # compiled with; the compiler would refuse them anyway.
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    if(direct MATCHES "PkgConfig::")
+      continue()
+    endif()
     set(closure)
     aurilo_link_closure(${target} closure)
     if(Qt6::Widgets IN_LIST closure)

@@ -343,6 +343,41 @@ TEST_F(Startup, TheMainWindowsFrameComesBackWhereItWasLeftAtEveryStart)
     }
 }
 
+// Where the main window stood when its native window was made: a window manager takes the
+// place of a native window made earlier as the client area's, one title bar too low.
+class NativeWindowWatch : public QObject {
+public:
+    std::optional<QPoint> placeAtCreation;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* main = qobject_cast<frmMain*>(watched);
+        if (main && event->type() == QEvent::WinIdChange && !placeAtCreation)
+            placeAtCreation = main->pos();
+        return false;
+    }
+};
+
+TEST_F(Startup, TheMainWindowTakesItsStoredPlaceBeforeItsNativeWindowIsMade)
+{
+    writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+    Script script;
+    ASSERT_TRUE(run(script));
+    startup->MainWindow()->move(90, 80);
+    const QPoint left = startup->MainWindow()->pos();
+    startup->MainWindow()->close();
+    restart();
+
+    NativeWindowWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    Script next;
+    ASSERT_TRUE(run(next));
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    ASSERT_TRUE(watch.placeAtCreation.has_value());
+    EXPECT_EQ(*watch.placeAtCreation, left);
+}
+
 TEST_F(Startup, AMainWindowLeftOnAScreenNoLongerThereComesBackOnOne)
 {
     writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);

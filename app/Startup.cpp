@@ -24,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kProcSaveUserState = "SaveUserState";
@@ -205,6 +207,7 @@ bool CStartup::configure()
         const CScreenPointer pointer;
         guarded([&] { cancel = m_hooks.RunWizard(RunState()); });
     }
+    m_wizardLangPending = !cancel;
     return !cancel;
 }
 
@@ -215,7 +218,9 @@ void CStartup::createWindows()
     joinScore();
     RegisterExerciseStarters(*m_main);
     addShutdownSteps();
-    m_splash = new frmStart(m_main.get());
+    // Owned by no window: showing it would make the main window's native window before its
+    // stored place is applied, which then counts the place without the frame.
+    m_splash = new frmStart;
     m_splash->show();
     QCoreApplication::processEvents();
 }
@@ -317,6 +322,9 @@ void CStartup::LoadUserProfile()
 {
     CRunState& state = RunState();
     const bool read = state.ReadUserProfile();
+    // Choosing a language in the wizard means this user's language too, not only the default.
+    if (std::exchange(m_wizardLangPending, false) && state.CurrentUserProf())
+        state.CurrentUserProf()->setLang(state.PrgOpts().Lang());
     // The administrator's locks hold from the moment the user is known.
     state.CheckRights();
     if (read)

@@ -92,5 +92,7 @@ private:
     QPointer<frmScore> m_score;
     QPointer<frmStart> m_splash;
     bool m_wizardRan = false;
+    // The wizard's language becomes the user's own when the profile is next read.
+    bool m_wizardLangPending = false;
     bool m_waitPointer = false;
 };

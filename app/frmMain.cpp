@@ -17,6 +17,7 @@
 #include "notation/CNoteMenu.h"
 #include "store/CRunState.h"
 #include "text/MainWindowRef.h"
+#include "text/InterfaceLanguage.h"
 #include "text/TextTable.h"
 #include "text/frmError.h"
 
@@ -313,6 +314,7 @@ std::array<const PermanentWindowHooks*, 2> frmMain::permanentWindows() const
 
 void frmMain::ChangeLang()
 {
+    guarded([] { ApplyInterfaceLanguage(CurrentLang()); });
     guarded([this] { captionMenus(); });
     guarded([this] { setToolbarTips(); });
     for (const PermanentWindowHooks* hooks : permanentWindows()) {

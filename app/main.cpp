@@ -1,3 +1,4 @@
+#include "app/ProgramIcon.h"
 #include "app/Startup.h"
 #include "midi/IMidiPlatform.h"
 #include "midi/backends/DesktopMidiPlatform.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("aurilo"));
+    InstallProgramIcon();
     InstallTextErrorBox();
     InstallStepErrorReport();
     // The wizard and the keyboard window open devices through it; its soundfont loads on a

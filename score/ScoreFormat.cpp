@@ -43,7 +43,13 @@ qint64 PerMinute(qint32 notes, qint32 seconds)
 
 QString MediumTime(const QDateTime& moment)
 {
-    return QLocale::c().toString(moment.time(), QStringLiteral("hh:mm AP"));
+    // Two-digit hours: on a 12-hour clock where the language's own times use one.
+    const QLocale locale;
+    const bool twelveHours = locale.language() == QLocale::C ||
+                             locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'),
+                                                                              Qt::CaseInsensitive);
+    return locale.toString(moment.time(),
+                           twelveHours ? QStringLiteral("hh:mm AP") : QStringLiteral("HH:mm"));
 }
 
 QString ShortDate(const QDateTime& moment)

@@ -18,7 +18,9 @@ qint32 Percent(qint32 count, qint32 notes);
 // Questions per minute rounded to the nearest whole number, halves to even; 0 for no time.
 qint64 PerMinute(qint32 notes, qint32 seconds);
 
-// "hh:mm AM": two-digit hours on a 12-hour clock.
+// "hh:mm AM": two-digit hours on a 12-hour clock; "HH:mm" where the interface language's
+// conventions use a 24-hour clock. Numbers and dates follow the default locale, which the
+// interface language sets.
 QString MediumTime(const QDateTime& moment);
 // The locale's short date.
 QString ShortDate(const QDateTime& moment);

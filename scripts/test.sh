@@ -6,7 +6,8 @@ scripts/install-deps.sh
 scripts/build.sh
 
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/aurilo-runtime-$(id -u)"
+XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/aurilo-runtime-$(id -u)"
+export XDG_RUNTIME_DIR
 mkdir -p "$XDG_RUNTIME_DIR"
 chmod 0700 "$XDG_RUNTIME_DIR"
 

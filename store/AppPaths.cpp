@@ -32,6 +32,12 @@ bool holdsProgramData(const QString& folder) {
            !dir.entryList({QStringLiteral("*.slb")}, QDir::Files).isEmpty();
 }
 
+// An installed copy runs from PREFIX/bin with its data in PREFIX/share/aurilo.
+bool isInstalledExecutableFolder(const QString& folder) {
+    return !holdsProgramData(folder) &&
+           holdsProgramData(QDir(folder).filePath(QStringLiteral("../share/aurilo")));
+}
+
 // A user name that names another folder would put the profile outside the options folder.
 QString profileBaseName(QString userName) {
     userName.replace(u'/', u'_').replace(u'\\', u'_');
@@ -85,12 +91,17 @@ QString AppPaths::FindDataFile(const QString& relativeName) {
 QString AppPaths::WritableFolder() {
     if (!writableOverride().isEmpty())
         return writableOverride();
-    const QString exe = executableFolder();
-    if (QFileInfo(exe).isWritable())
+    const QString folder = WritableFolderFor(
+        executableFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString AppPaths::WritableFolderFor(const QString& executableFolder, const QString& userFolder) {
+    const QString exe = clean(executableFolder);
+    if (QFileInfo(exe).isWritable() && !isInstalledExecutableFolder(exe))
         return exe;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return clean(data);
+    return clean(userFolder);
 }
 
 QString AppPaths::SysFile() {

@@ -6,8 +6,9 @@
 // The one place that decides where the program's files live.
 // Read-only data (help, progression libraries): next to the executable, then the install
 // prefix's share/aurilo. Writable files (system file, options, profiles, instrument names):
-// the executable's folder when it is writable (a portable install, the build tree), else the
-// per-user data folder. Folders are returned without a trailing separator.
+// the executable's folder when it is writable and not an installed prefix's bin (a portable
+// copy, the build tree), else the per-user data folder. Folders are returned without a
+// trailing separator.
 class AppPaths {
 public:
     static constexpr const char* kSysFileName = "auriloev.s";
@@ -17,6 +18,8 @@ public:
 
     static QString ProgramFolder();
     static QString WritableFolder();
+    // The writable folder for an executable in executableFolder; userFolder when it is installed.
+    static QString WritableFolderFor(const QString& executableFolder, const QString& userFolder);
     // Existing read-only data folders in search order.
     static QStringList DataFolders();
     // The first data folder holding relativeName, as a full path; empty when none does.

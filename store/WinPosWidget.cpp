@@ -5,8 +5,12 @@
 #include "store/CRunState.h"
 #include "store/CUserProf.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +48,30 @@ Qt::WindowStates qtState(WinPlace::State state)
     return Qt::WindowNoState;
 }
 
+// A top-level frame at pos is moved onto the screen it overlaps most (the primary when it
+// overlaps none), as far as it fits, so a screen unplugged since never hides it.
+QPoint onExistingScreen(QPoint pos, QSize size)
+{
+    const QRect wanted(pos, size.expandedTo(QSize(1, 1)));
+    QRect area;
+    qint64 best = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect overlap = screen->availableGeometry() & wanted;
+        const qint64 shared = qint64(overlap.width()) * overlap.height();
+        if (shared > best) {
+            best = shared;
+            area = screen->availableGeometry();
+        }
+    }
+    if (area.isEmpty() && QGuiApplication::primaryScreen())
+        area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.isEmpty() || area.contains(wanted))
+        return pos;
+    const int right = std::max(area.left(), area.right() + 1 - wanted.width());
+    const int bottom = std::max(area.top(), area.bottom() + 1 - wanted.height());
+    return {std::clamp(pos.x(), area.left(), right), std::clamp(pos.y(), area.top(), bottom)};
+}
+
 CUserProf* profileOr(CUserProf* profile)
 {
     return profile ? profile : RunState().CurrentUserProf().get();
@@ -70,10 +98,11 @@ void SetPlace(QWidget* frame, const WinPlace& place)
 {
     if (place.sizable)
         frame->setWindowState(qtState(place.state));
-    if (!place.sizable || place.state == WinPlace::State::Normal)
-        frame->move(place.pos);
     if (place.sizable && place.state == WinPlace::State::Normal && !place.size.isEmpty())
         frame->resize(place.size);
+    // A window's position is its frame's, kept on a screen that exists.
+    if (!place.sizable || place.state == WinPlace::State::Normal)
+        frame->move(frame->isWindow() ? onExistingScreen(place.pos, frame->size()) : place.pos);
     frame->setVisible(place.visible);
 }
 

@@ -17,7 +17,10 @@ std::optional<QString> g_helpFile;
 
 QStringList defaultRoots()
 {
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/help"),
+    // Beside the executable (build tree, portable copy), then the prefix it was installed under.
+    const QString exe = QCoreApplication::applicationDirPath();
+    return {exe + QStringLiteral("/help"),
+            QDir::cleanPath(exe + QStringLiteral("/../share/aurilo/help")),
             QStringLiteral(AURILO_HELP_SHARE_DIR)};
 }
 

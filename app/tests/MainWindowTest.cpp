@@ -5,6 +5,7 @@
 #include "notation/CNotation.h"
 #include "notation/CNoteMenu.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -90,6 +91,27 @@ TEST_F(MainWindow, ChangeLangRecaptionsMenusToolbarNavigatorAndNoteMenu)
     lang = Lang::English;
     main->ChangeLang();
     EXPECT_EQ(menuBarCaptions(*main).at(4), QStringLiteral("&Chords"));
+}
+
+TEST_F(MainWindow, ChangeLangSwitchesQtsOwnTextsAndTheNumberConventions)
+{
+    const auto cancel = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    const struct {
+        int language;
+        const char* cancel;
+        const char* tenth;
+    } cases[] = {{Lang::Spanish, "Cancelar", "0,6"}, {Lang::English, "Cancel", "0.6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        lang = c.language;
+        main->ChangeLang();
+        EXPECT_EQ(cancel(), QLatin1String(c.cancel));
+        EXPECT_EQ(QLocale().toString(0.6, 'f', 1), QLatin1String(c.tenth));
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(MainWindow, ChangeLangReachesThePermanentWindowsInOrder)

@@ -8,6 +8,7 @@
 #include "midi/CMIDI.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "score/frmScore.h"
+#include "store/WinPos.h"
 #include "store/WinPosWidget.h"
 
 #include <QCursor>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -216,6 +218,28 @@ TEST_F(Startup, TheProfilesLanguageRecaptionsEveryPermanentWindow)
     EXPECT_EQ(startup->ScoreWindow()->Username(), QStringLiteral("aurilo"));
 }
 
+TEST_F(Startup, TheWizardsLanguageBecomesTheUsersOwn)
+{
+    for (qint16 chosen : {Lang::English, Lang::Spanish}) {
+        SCOPED_TRACE(chosen);
+        const qint16 stored = chosen == Lang::English ? Lang::Spanish : Lang::English;
+        writeOptions(AppPaths::DefaultOptionsFile(), stored);
+        CUserProf profile;
+        profile.setLang(stored);
+        profile.Save(path("aurilo.u"));
+        Script script;
+        script.keysHeld = true;
+        script.wizardLang = chosen;
+        ASSERT_TRUE(run(script));
+
+        EXPECT_EQ(script.log.first(), QStringLiteral("wizard"));
+        EXPECT_EQ(CurrentLang(), chosen);
+        EXPECT_EQ(RunState().CurrentUserProf()->Lang(), chosen);
+        EXPECT_EQ(startup->KeyboardWindow()->windowTitle(), RawText(1286 + chosen));
+        restart();
+    }
+}
+
 TEST_F(Startup, ANewUserGetsTheDefaultArrangementAndOpenDevices)
 {
     writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
@@ -297,6 +321,85 @@ TEST_F(Startup, ShutdownWritesOptionsProfileAndPlacesThatTheNextRunRestores)
     score = frame(startup->ScoreWindow());
     EXPECT_EQ(score->geometry(), QRect(40, 300, 500, 150));
     EXPECT_TRUE(score->isVisible());
+}
+
+TEST_F(Startup, TheMainWindowsFrameComesBackWhereItWasLeftAtEveryStart)
+{
+    writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+    Script script;
+    ASSERT_TRUE(run(script));
+    frmMain* main = startup->MainWindow();
+    main->setGeometry(QRect(QPoint(60, 70), QSize(620, 440)));
+    const QRect left = main->frameGeometry();
+    // The platform draws a frame: the place kept is the frame's, not the client's.
+    ASSERT_NE(left.topLeft(), main->geometry().topLeft());
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        startup->MainWindow()->close();
+        restart();
+        Script next;
+        ASSERT_TRUE(run(next));
+        EXPECT_EQ(startup->MainWindow()->frameGeometry(), left);
+    }
+}
+
+// Where the main window stood when its native window was made: a window manager takes the
+// place of a native window made earlier as the client area's, one title bar too low.
+class NativeWindowWatch : public QObject {
+public:
+    std::optional<QPoint> placeAtCreation;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* main = qobject_cast<frmMain*>(watched);
+        if (main && event->type() == QEvent::WinIdChange && !placeAtCreation)
+            placeAtCreation = main->pos();
+        return false;
+    }
+};
+
+TEST_F(Startup, TheMainWindowTakesItsStoredPlaceBeforeItsNativeWindowIsMade)
+{
+    writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+    Script script;
+    ASSERT_TRUE(run(script));
+    startup->MainWindow()->move(90, 80);
+    const QPoint left = startup->MainWindow()->pos();
+    startup->MainWindow()->close();
+    restart();
+
+    NativeWindowWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    Script next;
+    ASSERT_TRUE(run(next));
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    ASSERT_TRUE(watch.placeAtCreation.has_value());
+    EXPECT_EQ(*watch.placeAtCreation, left);
+}
+
+TEST_F(Startup, AMainWindowLeftOnAScreenNoLongerThereComesBackOnOne)
+{
+    writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+    Script script;
+    ASSERT_TRUE(run(script));
+    const QRect screen = startup->MainWindow()->screen()->availableGeometry();
+    startup->MainWindow()->close();
+    CUserProf saved;
+    saved.Read(path("aurilo.u"));
+    CWOpts& place = saved.WinOpts(QStringLiteral("WMain"));
+    place.setLeftPos(WinPosTwips::FromPixels(screen.right() + 900));
+    place.setTopPos(WinPosTwips::FromPixels(screen.top() - 700));
+    place.setSizeX(WinPosTwips::FromPixels(300));
+    place.setSizeY(WinPosTwips::FromPixels(200));
+    saved.Save(path("aurilo.u"));
+
+    restart();
+    Script next;
+    ASSERT_TRUE(run(next));
+    const QRect frame = startup->MainWindow()->frameGeometry();
+    EXPECT_TRUE(screen.intersects(frame)) << frame.x() << "," << frame.y();
+    EXPECT_GE(frame.top(), screen.top());
 }
 
 TEST_F(Startup, AProfileThatCannotBeSavedIsReportedAndTheOldFileStays)

@@ -2,6 +2,7 @@
 
 #include "base/CError.h"
 #include "midi/CMIDI.h"
+#include "midi/keyboard/CDeviceNotices.h"
 #include "midi/piano/CKbdView.h"
 #include "store/CDevPrgNames.h"
 #include "store/CRunState.h"
@@ -32,8 +33,9 @@ constexpr int kChannelText = 1026;
 constexpr int kProgramText = 1111;
 constexpr int kOptionsText = 1298;
 constexpr int kDefaultProgramText = 1042;
-constexpr int kOutOpenErrText = 1192;
-constexpr int kInOpenErrText = 1193;
+// What still works when a device cannot be opened, in the student's words.
+constexpr int kNoSoundText = 1703;
+constexpr int kNoMIDIKeyboardText = 1704;
 constexpr int kOutListErrText = 1194;
 constexpr int kInListErrText = 1195;
 constexpr int kProgramErrText = 1300;
@@ -48,12 +50,17 @@ CMIDIOpts storedMIDIOpts()
     return profile ? profile->MIDI() : CMIDIOpts();
 }
 
-// Shows a device failure with the device's name after the message.
-void reportDevice(const CError& error, int textId, const QString& device, const QString& proc)
+// Tells a device failure once, naming the device; the library's reason goes under Details.
+void reportDevice(const CError& error, CDeviceNotices::Direction direction, const QString& device,
+                  const QString& proc)
 {
+    const QString reason = QString::number(error.number()) + u' ' + error.description();
+    if (!CDeviceNotices().ShouldTell(direction, device, reason))
+        return;
+    const int textId =
+        direction == CDeviceNotices::Direction::Out ? kNoSoundText : kNoMIDIKeyboardText;
     ErrDetails(error.number(), error.description(), error.source(), kWindowName, proc);
-    ShowErrStr(LoadText(textId) + QStringLiteral(" (") + device + QStringLiteral(")"), kWindowName,
-               proc);
+    ShowErrStr(LoadText(textId).arg(device), kWindowName, proc);
     FocusMainWindow();
 }
 
@@ -356,11 +363,12 @@ bool frmKeyboard::openOut(const QString& name)
 {
     try {
         m_midi->OpenMIDIOut(name);
+        CDeviceNotices().Opened(CDeviceNotices::Direction::Out);
         return true;
     } catch (const CError& error) {
         const QString device =
             name.isEmpty() && m_midi->OutDevices() > 0 ? m_midi->OutDevs().Item(1)->Name() : name;
-        reportDevice(error, kOutOpenErrText, device, QStringLiteral("OpenMIDIOut"));
+        reportDevice(error, CDeviceNotices::Direction::Out, device, QStringLiteral("OpenMIDIOut"));
         return false;
     }
 }
@@ -369,11 +377,12 @@ bool frmKeyboard::openIn(const QString& name)
 {
     try {
         m_midi->OpenMIDIIn(name);
+        CDeviceNotices().Opened(CDeviceNotices::Direction::In);
         return true;
     } catch (const CError& error) {
         const QString device =
             name.isEmpty() && m_midi->InDevices() > 0 ? m_midi->InDevs().Item(1)->Name() : name;
-        reportDevice(error, kInOpenErrText, device, QStringLiteral("OpenMIDIIn"));
+        reportDevice(error, CDeviceNotices::Direction::In, device, QStringLiteral("OpenMIDIIn"));
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "score/CScoreReport.h"
 #include "score/ScoreFormat.h"
 #include "score/ScorePrinting.h"
+#include "text/InterfaceLanguage.h"
 #include "text/frmError.h"
 
 #include <QFile>
@@ -295,6 +296,28 @@ TEST_F(ScoreReportTest, NumbersDatesAndTimesAsWritten)
     EXPECT_EQ(ScoreFormat::ReportDate({2024, 1, 5}, Lang::English), "Friday, 5 January 2024");
     EXPECT_EQ(ScoreFormat::GeneralDate(QDateTime({2024, 1, 5}, {17, 34, 12})),
               "5 Jan 2024 17:34:12");
+}
+
+TEST_F(ScoreReportTest, NumbersDatesAndTimesFollowTheInterfaceLanguage)
+{
+    const QDateTime moment({2024, 1, 5}, {16, 4, 12});
+    const struct {
+        int lang;
+        const char* tenths;
+        const char* time;
+        const char* date;
+    } cases[] = {
+        {Lang::Spanish, "0,8", "16:04", "5/1/24"},
+        {Lang::English, "0.8", "04:04 PM", "5 Jan 2024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ApplyInterfaceLanguage(c.lang);
+        EXPECT_EQ(ScoreFormat::Tenths(45, 60), QLatin1String(c.tenths));
+        EXPECT_EQ(ScoreFormat::MediumTime(moment), QLatin1String(c.time));
+        EXPECT_EQ(ScoreFormat::ShortDate(moment), QLatin1String(c.date));
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(ScoreReportTest, PrintsEveryPageIntoAPdf)

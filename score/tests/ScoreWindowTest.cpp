@@ -7,6 +7,7 @@
 #include "score/frmPrintOpts.h"
 #include "score/frmScore.h"
 #include "score/frmScoreDetails.h"
+#include "text/InterfaceLanguage.h"
 #include "text/frmError.h"
 #include "text/frmYesNoBox.h"
 
@@ -454,4 +455,31 @@ TEST_F(ScoreWindowTest, F1OpensTheWindowsHelpTopic)
     }
     delete HelpWindow();
     SetHelpSearchRoots({});
+}
+
+// Run by hand (--gtest_also_run_disabled_tests) to look at the Spanish windows; under a
+// display (QT_QPA_PLATFORM=xcb) the print dialog is the platform's own.
+TEST_F(ScoreWindowTest, DISABLED_SpanishScreenshots)
+{
+    lang = Lang::Spanish;
+    ApplyInterfaceLanguage(Lang::Spanish);
+    AddScores(scores, {kIntervals66, kScales77, kMelodic86});
+    window.ChangeLang();
+    window.Update();
+    window.show();
+    select(1);
+    EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/score-window-es.png")));
+    ModalDriver<frmScoreDetails> details([](frmScoreDetails* box) {
+        EXPECT_TRUE(box->grab().save(QStringLiteral("/tmp/score-details-es.png")));
+        box->reject();
+    });
+    command("Toolbar1_1")->trigger();
+    QPrinter printer;
+    QPrintDialog dialog(&printer, &window);
+    ModalDriver<QPrintDialog> print([](QPrintDialog* box) {
+        EXPECT_TRUE(box->grab().save(QStringLiteral("/tmp/print-dialog-es.png")));
+        box->reject();
+    });
+    dialog.exec();
+    ApplyInterfaceLanguage(Lang::English);
 }

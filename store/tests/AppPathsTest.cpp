@@ -86,6 +86,31 @@ TEST_F(AppPathsTest, DataFilesAreFoundInTheProgramFolderOnly) {
     EXPECT_EQ(AppPaths::FindDataFile(QStringLiteral("major.slb")), QString());
 }
 
+TEST(AppPathsResolutionTest, AnInstalledCopyWritesInTheUserFolderAPortableOneBesideItself) {
+    const QTemporaryDir root;
+    const QDir dir(root.path());
+    const QString user = QDir::cleanPath(dir.filePath(QStringLiteral("user-data")));
+    dir.mkpath(QStringLiteral("prefix/bin"));
+    dir.mkpath(QStringLiteral("prefix/share/aurilo/help"));
+    dir.mkpath(QStringLiteral("portable/help"));
+    dir.mkpath(QStringLiteral("bare"));
+    dir.mkpath(QStringLiteral("lonely/bin"));
+    const struct {
+        const char* executableFolder;
+        bool inUserFolder;
+    } cases[] = {
+        {"prefix/bin", true},
+        {"portable", false},
+        {"bare", false},
+        {"lonely/bin", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.executableFolder);
+        const QString exe = QDir::cleanPath(dir.filePath(QString::fromUtf8(c.executableFolder)));
+        EXPECT_EQ(AppPaths::WritableFolderFor(exe, user), c.inUserFolder ? user : exe);
+    }
+}
+
 TEST(AppPathsResolutionTest, AWritableExecutableFolderIsUsedForBoth) {
     int argc = 1;
     char name[] = "store_tests";

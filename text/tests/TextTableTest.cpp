@@ -57,7 +57,7 @@ TEST(TextTableWhole, EveryEnglishTextHasItsSpanishTwinWithTheSameBlanksAndBreaks
     const QList<int> ids = AllTextIds();
     ASSERT_GT(ids.size(), 3);
     for (int id : ids) {
-        ASSERT_TRUE((id >= 1000 && id <= 1703) || (id >= 2000 && id <= 2703)) << id;
+        ASSERT_TRUE((id >= 1000 && id <= 1999) || (id >= 2000 && id <= 2999)) << id;
         const int en = id < 2000 ? id : id - 1000;
         ASSERT_TRUE(TextExists(en)) << "Spanish text without English twin: " << id;
         ASSERT_TRUE(TextExists(en + 1000)) << "English text without Spanish twin: " << id;

@@ -179,9 +179,11 @@ TEST_F(HelpTest, PagesAreSoughtNextToTheExecutableFirstThenInTheShareFolder)
 {
     SetHelpSearchRoots({});
     const QStringList roots = HelpSearchRoots();
-    ASSERT_EQ(roots.size(), 2);
-    EXPECT_EQ(roots[0], QCoreApplication::applicationDirPath() + QStringLiteral("/help"));
-    EXPECT_TRUE(roots[1].endsWith(QStringLiteral("/share/aurilo/help"))) << roots[1].toStdString();
+    ASSERT_EQ(roots.size(), 3);
+    const QString exe = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(roots[0], exe + QStringLiteral("/help"));
+    EXPECT_EQ(roots[1], QDir::cleanPath(exe + QStringLiteral("/../share/aurilo/help")));
+    EXPECT_TRUE(roots[2].endsWith(QStringLiteral("/share/aurilo/help"))) << roots[2].toStdString();
 
     QTemporaryDir first, second;
     ASSERT_TRUE(first.isValid() && second.isValid());

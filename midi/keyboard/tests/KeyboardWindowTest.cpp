@@ -129,7 +129,7 @@ TEST_F(KeyboardWindowTest, InitMIDIReportsEachDeviceThatFailsWithItsTextAndDetai
          false,
          false,
          true,
-         {"Error opening MIDI Out Device. (MIDI Mapper)"},
+         {LoadText(1703).arg("MIDI Mapper")},
          {"The specified resource is already allocated. (4)\r\nsonvek.CMIDI : frmKeyboard : "
           "OpenMIDIOut"}},
         {"stored output gone",
@@ -139,7 +139,7 @@ TEST_F(KeyboardWindowTest, InitMIDIReportsEachDeviceThatFailsWithItsTextAndDetai
          false,
          false,
          true,
-         {"Error opening MIDI Out Device. (Gone)"},
+         {LoadText(1703).arg("Gone")},
          {"The specified device identifier is out of range. (2)\r\nsonvek.CMIDI : frmKeyboard : "
           "OpenMIDIOut"}},
         {"input will not start",
@@ -149,7 +149,7 @@ TEST_F(KeyboardWindowTest, InitMIDIReportsEachDeviceThatFailsWithItsTextAndDetai
          false,
          true,
          false,
-         {"Error opening MIDI In Device. (Keys)"},
+         {LoadText(1704).arg("Keys")},
          {"The hardware is busy with other data. (67)\r\nsonvek.CMIDI : frmKeyboard : OpenMIDIIn"}},
         {"two outputs of one name",
          [](CMidiTestPlatform& p) { p.addOutDevice(QStringLiteral("Synth")); },
@@ -180,6 +180,53 @@ TEST_F(KeyboardWindowTest, InitMIDIReportsEachDeviceThatFailsWithItsTextAndDetai
             EXPECT_EQ(child<QWidget>(control)->isEnabled(), c.outOpen) << control;
         EXPECT_EQ(programs().size(), c.outOpen ? 129 : 0);
     }
+}
+
+TEST_F(KeyboardWindowTest, ADeviceFailureIsToldOnceInTheInterfaceLanguageUntilSomethingChanges)
+{
+    struct Step {
+        const char* name;
+        int language;
+        std::function<void(CMidiTestPlatform&)> arrange;
+        QStringList messages;
+    };
+    const auto busy = [](CMidiTestPlatform& p) { p.failWith(MidiOp::OutOpen, 4); };
+    const auto noKeys = [](CMidiTestPlatform& p) { p.failWith(MidiOp::InStart, 67); };
+    const auto both = [&](CMidiTestPlatform& p) {
+        busy(p);
+        noKeys(p);
+    };
+    const auto fine = [](CMidiTestPlatform&) {};
+    lang = Lang::Spanish;
+    const QString noSoundEs = LoadText(1703).arg(QStringLiteral("Synth"));
+    const QString noKeysEs = LoadText(1704).arg(QStringLiteral("Keys"));
+    lang = Lang::English;
+    const QString noSoundEn = LoadText(1703).arg(QStringLiteral("Synth"));
+    ASSERT_NE(noSoundEn, noSoundEs);
+    // Each step is a new start: a new window over the same state file.
+    const Step steps[] = {
+        {"first start without sound", Lang::Spanish, busy, {noSoundEs}},
+        {"same failure at the next start", Lang::Spanish, busy, {}},
+        {"same failure in the other language", Lang::English, busy, {}},
+        {"the MIDI keyboard fails too", Lang::Spanish, both, {noKeysEs}},
+        {"sound comes back", Lang::English, noKeys, {}},
+        {"sound goes again", Lang::English, both, {noSoundEn}},
+        {"both work", Lang::English, fine, {}},
+        {"both fail once more", Lang::Spanish, both, {noSoundEs, noKeysEs}},
+    };
+    RunState().SysSettings().setoutdev(QStringLiteral("Synth"));
+    RunState().SysSettings().setindev(QStringLiteral("Keys"));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        lang = step.language;
+        installPlatform();
+        step.arrange(*platform);
+        window = std::make_unique<frmKeyboard>();
+        collector->clear();
+        window->InitMIDI();
+        EXPECT_EQ(collector->messages, step.messages);
+    }
+    EXPECT_TRUE(noSoundEs.contains(QStringLiteral("«Synth»")));
 }
 
 TEST_F(KeyboardWindowTest, TheInstrumentListHoldsTheNamesOfTheOpenDevice)

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "app/ExerciseStarters.h"
 #include "app/frmBienvenido.h"
 #include "app/frmInitWiz.h"
@@ -30,14 +32,8 @@ namespace {
 
 constexpr const char* kProcSaveUserState = "SaveUserState";
 
-// Each step goes on whatever the one before it threw.
-template <class F> void guarded(F&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
+// Each step of a handler runs on its own: a failing one is logged and skipped.
+const CStepRunner guarded(lcApp, "CStartup");
 
 bool wizardKeysHeld()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/CRunState.h"
+#include "text/TextIds.h"
 
 #include <QPointer>
 #include <QString>
@@ -44,7 +45,7 @@ public:
 
     static constexpr const char* kMainWindowKey = "WMain";
     static constexpr const char* kScoreWindowKey = "WScore";
-    static constexpr int kConfigUnreadableText = 1660;
+    static constexpr int kConfigUnreadableText = TextId::UnableToReadConfigurationFile;
 
     // The desktop's own hooks.
     CStartup();
@@ -71,7 +72,7 @@ public:
     frmScore* ScoreWindow() const;
 
 private:
-    // Steps 2 to 4 of the start-up; false when the program must end.
+    // Reads the system file and the program options; false when the program must end.
     bool readSettings();
     bool wizardWanted() const;
     // Runs the wizard; false when it was cancelled.

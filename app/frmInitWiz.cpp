@@ -1,5 +1,7 @@
 #include "app/frmInitWiz.h"
 
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "app/Startup.h"
 #include "app/ToolbarImages.h"
 #include "base/CError.h"
@@ -54,13 +56,8 @@ const QString kEnglishOption = QStringLiteral("I would like to use the program i
 const QString kSpanishOption = QStringLiteral("Deseo utilizar el programa en castellano");
 const QString kBilingualNext = QStringLiteral("Next / Próximo");
 
-template <class F> void guarded(F&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
+// Each step of a handler runs on its own: a failing one is logged and skipped.
+const CStepRunner guarded(lcApp, "frmInitWiz");
 
 int openFailureText(const CError& error, int otherText)
 {

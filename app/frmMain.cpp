@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "app/CExerciseRegistry.h"
 #include "app/CMainMenus.h"
 #include "app/CToolRegistry.h"
@@ -18,6 +20,7 @@
 #include "store/CRunState.h"
 #include "text/MainWindowRef.h"
 #include "text/InterfaceLanguage.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "text/frmError.h"
 
@@ -37,13 +40,13 @@
 
 namespace {
 
-constexpr int kExerciseTip = 1227;
-constexpr int kShowKeyboardTip = 1356;
-constexpr int kHideKeyboardTip = 1361;
-constexpr int kShowScoreTip = 1357;
-constexpr int kHideScoreTip = 1362;
-constexpr int kHelpTopicsTip = 1223;
-constexpr int kExerciseFailedText = 1301;
+constexpr int kExerciseTip = TextId::Exercise;
+constexpr int kShowKeyboardTip = TextId::ShowKeyboard;
+constexpr int kHideKeyboardTip = TextId::HideKeyboard;
+constexpr int kShowScoreTip = TextId::ShowScore;
+constexpr int kHideScoreTip = TextId::HideScore;
+constexpr int kHelpTopicsTip = TextId::HelpTopics;
+constexpr int kExerciseFailedText = TextId::ErrorPerformingRequestedExercise;
 
 constexpr int kIndexButton = 1;
 constexpr int kKeyboardButton = 3;
@@ -56,14 +59,8 @@ const QString kScoreEntry = QStringLiteral("mnuViewItem_1");
 const QString kToolbarEntry = QStringLiteral("mnuViewItem_4");
 const QString kOptionsEntry = QStringLiteral("mnuViewItem_8");
 
-// Handlers go on with their next step whatever one step throws.
-template <class F> void guarded(F&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
+// Each step of a handler runs on its own: a failing one is logged and skipped.
+const CStepRunner guarded(lcApp, "frmMain");
 
 // A window is shown and hidden through its MDI frame when it has one.
 QWidget* frameOf(QWidget* window)

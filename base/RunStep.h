@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 // Where a step of a handler runs: its subsystem, the window or module, and the operation.
 struct StepPlace {
@@ -33,3 +34,25 @@ template <class F> bool RunStep(const StepPlace& place, F&& step)
         return false;
     }
 }
+
+// The steps of one window or module, each run through RunStep under the window's name.
+class CStepRunner {
+public:
+    CStepRunner(const QLoggingCategory& (*category)(), const char* window)
+        : m_category(category), m_window(window)
+    {
+    }
+    template <class F> bool operator()(const char* operation, F&& step) const
+    {
+        return RunStep({m_category(), m_window, operation}, std::forward<F>(step));
+    }
+    // A step too small to name: the log says which window it ran in.
+    template <class F> bool operator()(F&& step) const
+    {
+        return (*this)("step", std::forward<F>(step));
+    }
+
+private:
+    const QLoggingCategory& (*m_category)();
+    const char* m_window;
+};

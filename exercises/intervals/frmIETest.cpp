@@ -35,10 +35,7 @@ constexpr int kDrawAccidentals = 1;
 constexpr int kButtonColumns = 3;
 
 // Each step of a handler runs on its own: a failing one is logged and skipped.
-template <class F> void step(const char* operation, F&& f)
-{
-    RunStep({lcExercises(), "frmIETest", operation}, std::forward<F>(f));
-}
+const CStepRunner step(lcExercises, "frmIETest");
 
 } // namespace
 

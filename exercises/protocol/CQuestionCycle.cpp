@@ -11,10 +11,8 @@
 
 namespace {
 
-template <class F> void step(const char* operation, F&& f)
-{
-    RunStep({lcExercises(), "question cycle", operation}, std::forward<F>(f));
-}
+// Each step of a handler runs on its own: a failing one is logged and skipped.
+const CStepRunner step(lcExercises, "question cycle");
 
 } // namespace
 

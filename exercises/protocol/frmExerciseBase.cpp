@@ -29,10 +29,7 @@
 namespace {
 
 // Each step of a handler runs on its own: a failing one is logged and skipped.
-template <class F> void step(const char* operation, F&& f)
-{
-    RunStep({lcExercises(), "exercise window", operation}, std::forward<F>(f));
-}
+const CStepRunner step(lcExercises, "exercise window");
 
 // Where every exercise staff starts its lines.
 constexpr int kStaffTop = 22;

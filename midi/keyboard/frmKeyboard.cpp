@@ -8,6 +8,7 @@
 #include "store/CRunState.h"
 #include "store/WinPosWidget.h"
 #include "text/MainWindowRef.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "text/frmError.h"
 
@@ -27,18 +28,18 @@ namespace {
 
 const QString kWindowName = QStringLiteral("frmKeyboard");
 
-constexpr int kCaptionText = 1286;
-constexpr int kVolumeText = 1167;
-constexpr int kChannelText = 1026;
-constexpr int kProgramText = 1111;
-constexpr int kOptionsText = 1298;
-constexpr int kDefaultProgramText = 1042;
+constexpr int kCaptionText = TextId::Keyboard;
+constexpr int kVolumeText = TextId::Volume;
+constexpr int kChannelText = TextId::Channel;
+constexpr int kProgramText = TextId::Program;
+constexpr int kOptionsText = TextId::Options;
+constexpr int kDefaultProgramText = TextId::Default;
 // What still works when a device cannot be opened, in the student's words.
-constexpr int kNoSoundText = 1703;
-constexpr int kNoMIDIKeyboardText = 1704;
-constexpr int kOutListErrText = 1194;
-constexpr int kInListErrText = 1195;
-constexpr int kProgramErrText = 1300;
+constexpr int kNoSoundText = TextId::NoSoundAuriloCouldNotOpen;
+constexpr int kNoMIDIKeyboardText = TextId::AuriloCouldNotOpenTheMIDI;
+constexpr int kOutListErrText = TextId::ErrorInitializingMIDIOut;
+constexpr int kInListErrText = TextId::ErrorInitializingMIDIIn;
+constexpr int kProgramErrText = TextId::ErrorChangingMIDIProgram;
 
 constexpr int kMaxVelocity = 127;
 constexpr int kChannels = 16;

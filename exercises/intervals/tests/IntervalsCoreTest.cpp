@@ -310,7 +310,8 @@ TEST_F(IntervalsCore, RecordsDescribeTheScoreWithTheirOwnItems)
         EXPECT_EQ(items[0].value<qint16>(), 3);
         EXPECT_EQ(items[1].toList(), (QVariantList{3, 6, 12}));
         EXPECT_EQ(items[2].value<qint16>(), 2);
-        if (type == 1)
+        if (type == 1) {
             EXPECT_EQ(items[3].value<qint16>(), -1);
+        }
     }
 }

@@ -12,6 +12,7 @@
 #include "midi/keyboard/frmKeyboard.h"
 #include "score/frmScore.h"
 #include "store/AppPaths.h"
+#include "store/PrintableText.h"
 #include "store/WinPosWidget.h"
 #include "text/CScreenPointer.h"
 #include "text/TextTable.h"
@@ -67,7 +68,7 @@ void reportSaveError(const CError& error, const QString& file)
     const QString window = QStringLiteral("frmMain");
     const QString proc = QLatin1String(kProcSaveUserState);
     ErrDetails(error.number(), error.description(), error.source(), window, proc);
-    ShowErrStr(error.description() + QStringLiteral(": ") + file, window, proc);
+    ShowErrStr(SaveErrorMessage(error, file), window, proc);
 }
 
 // The size of the frame that carries window; empty without a window.
@@ -78,6 +79,15 @@ QSize frameSize(QWidget* window)
 }
 
 } // namespace
+
+QString SaveErrorMessage(const CError& error, const QString& file)
+{
+    const QString where = PrintableText::Escape(file);
+    const QString why = PrintableText::Escape(error.description());
+    return CurrentLang() == Lang::Spanish
+               ? QStringLiteral("No se ha podido guardar la configuración en %1: %2").arg(where, why)
+               : QStringLiteral("The settings could not be saved in %1: %2").arg(where, why);
+}
 
 void SaveSysFile(const CRunState& state)
 {

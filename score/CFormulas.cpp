@@ -3,6 +3,8 @@
 #include "base/CError.h"
 #include "base/IArchive.h"
 
+#include <QHash>
+
 namespace {
 
 struct DefaultRow {
@@ -141,12 +143,29 @@ bool CFormulas::Deserialize(IArchive& arch) {
     }
     m_formulas.clear();
     // One record at a time: a corrupt count ends at the first failed read, never allocates.
-    for (qint32 i = 0; i < count; ++i) {
-        CFormula read;
-        if (!read.Deserialize(arch))
-            return false;
-        Add(read.TestType(), read.Errors(), read.Repeat(), read.MinNotes(), read.UseDeduction(),
-            read.Deduction());
+    QList<CFormula> read;
+    bool whole = true;
+    for (qint32 i = 0; i < count && whole; ++i) {
+        CFormula formula;
+        whole = formula.Deserialize(arch);
+        if (whole)
+            read.append(formula);
     }
-    return true;
+    keepLastOfEachType(read);
+    return whole;
+}
+
+// What adding each record in turn gives (a repeated type moves to the end with its last
+// values), in one pass instead of a search per record.
+void CFormulas::keepLastOfEachType(const QList<CFormula>& read) {
+    QHash<qint16, qsizetype> last;
+    for (qsizetype i = 0; i < read.size(); ++i)
+        last[read[i].TestType()] = i;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const CFormula& f = read[i];
+        if (last.value(f.TestType()) != i)
+            continue;
+        auto formula = std::make_shared<CFormula>(f);
+        m_formulas.append({f.TestType(), formula});
+    }
 }

@@ -186,7 +186,8 @@ bool CStartup::readSettings()
         return true;
     // The message is the only text shown before a language is known: it is in English.
     state.PrgOpts().setLang(Lang::English);
-    const QString message = LoadText(kConfigUnreadableText) + QStringLiteral(": ") + sys.PFile();
+    const QString message = LoadText(kConfigUnreadableText) + QStringLiteral(": ") +
+                            PrintableText::Escape(sys.PFile());
     if (m_hooks.ShowSystemMessage) {
         const CScreenPointer pointer;
         guarded([&] { m_hooks.ShowSystemMessage(message); });

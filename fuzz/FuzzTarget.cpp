@@ -112,22 +112,23 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // identifier: the kind the file must be shown as; null when any kind will do.
-void runDump(const QString& file, const char* identifier)
+bool runDump(const QString& file, const char* identifier)
 {
     const ToolResult r = RunTool({QStringLiteral("dump"), file});
     checkMessages(r);
     if (r.exitCode != 0) {
         checkFailure(r);
-        return;
+        return false;
     }
     if (r.err.count(u'\n') > 1)
         broken("a read file warns at most once", r);
     const QString shown = checkJson(r).value(QLatin1String("identifier")).toString();
     if (identifier != nullptr ? shown != QLatin1String(identifier) : shown.isEmpty())
         broken("the dump names the file's kind", r);
+    return true;
 }
 
-void runCompile(const QByteArray& input)
+bool runCompile(const QByteArray& input)
 {
     const QString source = workFolder().filePath(QStringLiteral("input.txt"));
     const QString library = workFolder().filePath(QStringLiteral("output.slb"));
@@ -139,7 +140,7 @@ void runCompile(const QByteArray& input)
         checkFailure(r);
         if (QFile::exists(library))
             broken("a failed compile writes nothing", r);
-        return;
+        return false;
     }
     const QJsonObject summary = checkJson(r);
     const ToolResult dumped = RunTool({QStringLiteral("dump"), library});
@@ -147,6 +148,7 @@ void runCompile(const QByteArray& input)
         broken("a compiled library reads back", dumped);
     if (checkJson(dumped).value(QLatin1String("Count")) != summary.value(QLatin1String("Count")))
         broken("the library read back has the packs compiled", dumped);
+    return true;
 }
 
 } // namespace
@@ -184,17 +186,15 @@ QByteArray Header(Kind kind)
     return header;
 }
 
-void RunOne(Kind kind, const QByteArray& input)
+bool RunOne(Kind kind, const QByteArray& input)
 {
     if (!workFolder().isValid())
         std::abort();
-    if (kind == Kind::Source) {
-        runCompile(input);
-        return;
-    }
+    if (kind == Kind::Source)
+        return runCompile(input);
     const QString file = workFolder().filePath(QStringLiteral("input.bin"));
     writeFile(file, Header(kind) + input);
-    runDump(file, kind == Kind::Any ? nullptr : info(kind).identifier);
+    return runDump(file, kind == Kind::Any ? nullptr : info(kind).identifier);
 }
 
 } // namespace FuzzTarget

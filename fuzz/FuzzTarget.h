@@ -33,6 +33,7 @@ std::optional<Kind> KindNamed(const QString& name);
 QByteArray Header(Kind kind);
 
 // Archive kinds: the input is the file after its header. Any: the whole file. Source: the text.
-void RunOne(Kind kind, const QByteArray& input);
+// True when the tool accepted the input (read it whole, or compiled it).
+bool RunOne(Kind kind, const QByteArray& input);
 
 } // namespace FuzzTarget

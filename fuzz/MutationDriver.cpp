@@ -34,10 +34,10 @@ extern "C" void saveCurrentInput(int signal)
     std::raise(signal);
 }
 
-void run(FuzzTarget::Kind kind, const QByteArray& input)
+bool run(FuzzTarget::Kind kind, const QByteArray& input)
 {
     g_current = input;
-    FuzzTarget::RunOne(kind, input);
+    return FuzzTarget::RunOne(kind, input);
 }
 
 int usage()
@@ -100,10 +100,12 @@ int main(int argc, char** argv)
         for (const QByteArray& input : seeds)
             run(kind, input);
         Mutator mutator(seed, seeds);
+        qint64 accepted = 0;
         for (qint64 i = 0; i < runs; ++i)
-            run(kind, mutator.Next());
+            accepted += run(kind, mutator.Next()) ? 1 : 0;
         out << name << ": " << replayed << " regression files, " << seeds.size() << " seeds, "
-            << runs << " mutated inputs, no finding, " << timer.elapsed() << " ms\n";
+            << runs << " mutated inputs (" << accepted << " accepted), no finding, "
+            << timer.elapsed() << " ms\n";
         out.flush();
     }
     return 0;

@@ -75,6 +75,23 @@ TEST_F(FullDiskShutdown, EveryOldSettingsFileStaysAndTheUserIsToldWhichAndWhy)
     }
 }
 
+// A system file is a file like any other: the options path it names is shown escaped.
+TEST_F(FullDiskShutdown, AnUnreadableOptionsFileIsNamedEscaped)
+{
+    CAurSys sys;
+    sys.setPFile(path("x") + QString::fromUtf8("\x1b]0;pwned\x07\nY.p"));
+    writeSysFile(sys);
+    QStringList messages;
+    CStartup::Hooks h;
+    h.WizardKeysHeld = [] { return false; };
+    h.RunWizard = [](CRunState&) { return true; };
+    h.ShowSystemMessage = [&messages](const QString& message) { messages << message; };
+    startup = std::make_unique<CStartup>(h);
+    startup->Main();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Unable to read configuration file: ") +
+                                    path("x") + QStringLiteral("\\x1B]0;pwned\\x07\\x0AY.p")});
+}
+
 TEST(SaveErrorMessage, NamesTheFileAndTheReasonOnOneLineWithoutControlCharacters)
 {
     const CError error(qint32(0x80040204u), QStringLiteral("No space left on device"),

@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2 poppler-utils
   xvfb xauth
   shellcheck desktop-file-utils appstream file
+  clang libclang-rt-14-dev  # libFuzzer for the long fuzz runs (README, Fuzzing)
 )
 
 missing=()

@@ -8,9 +8,10 @@ const char* const kHeader =
     "usage: aurilo-tool SUBCOMMAND [ARGUMENTS]\n"
     "       aurilo-tool --help | SUBCOMMAND --help\n"
     "\n"
-    "Each subcommand prints JSON on stdout. Errors go to stderr, one line each; the exit\n"
-    "code is 0 when done, 1 when the work failed (a bad file, a full disk), 2 for a usage\n"
-    "error. NOTE is a letter, an accidental (#, x, b, bb) and an octave: C5 (middle C), Eb4.\n"
+    "Each subcommand prints JSON on stdout. Errors go to stderr, one line each. The exit\n"
+    "code is 0 when done, 2 for bad arguments or a file dump cannot read, 1 when\n"
+    "compile-library fails (a bad source, a full disk) or the output cannot be written.\n"
+    "NOTE is a letter, an accidental (#, x, b, bb) and an octave: C5 (middle C), Eb4.\n"
     "\n"
     "Subcommands:\n";
 

@@ -16,9 +16,9 @@ QString summaryJson(const CSeqLib& lib, const QString& out)
     const auto flag = [](const char* key, bool value) {
         return QStringLiteral(",\"%1\":%2").arg(QLatin1String(key), JsonBool(value));
     };
+    // One multi-argument call: a "%2" inside the library's name is never taken for a place.
     return QStringLiteral("{\"file\":%1,\"Name\":%2,\"Count\":%3")
-               .arg(JsonString(out), JsonString(lib.Name()))
-               .arg(lib.Count()) +
+               .arg(JsonString(out), JsonString(lib.Name()), QString::number(lib.Count())) +
            flag("Use7ths", lib.Use7ths()) + flag("UseSecDom", lib.UseSecDom()) +
            flag("UseSecDim", lib.UseSecDim()) + flag("Use6ths", lib.Use6ths()) +
            flag("UseInversions", lib.UseInversions()) + u'}';
@@ -58,14 +58,16 @@ ToolResult RunCompileLibraryCommand(const QStringList& args)
     if (!contents.error.isEmpty())
         return ToolFailure({QStringLiteral("%1: %2").arg(source, contents.error)});
     if (const int line = firstNonUtf8Line(contents.bytes))
-        return ToolFailure({QStringLiteral("%1:%2: the file is not UTF-8").arg(source).arg(line)});
+        return ToolFailure(
+            {QStringLiteral("%1:%2: the file is not UTF-8").arg(source, QString::number(line))});
     const LibraryCompiler::Result result =
         LibraryCompiler::CompileSource(QString::fromUtf8(contents.bytes));
     if (!result.errors.isEmpty()) {
         QStringList lines;
         for (const LibraryCompiler::Error& e : result.errors)
             lines << (e.line > 0
-                          ? QStringLiteral("%1:%2: %3").arg(source).arg(e.line).arg(e.message)
+                          ? QStringLiteral("%1:%2: %3")
+                                .arg(source, QString::number(e.line), e.message)
                           : QStringLiteral("%1: %2").arg(source, e.message));
         return ToolFailure(lines);
     }
@@ -73,9 +75,10 @@ ToolResult RunCompileLibraryCommand(const QStringList& args)
         result.library->SaveFile(out);
     } catch (const CError& error) {
         return ToolFailure({QStringLiteral("%1: error 0x%2: %3")
-                                .arg(out)
-                                .arg(quint32(error.number()), 8, 16, QLatin1Char('0'))
-                                .arg(error.description())});
+                                .arg(out,
+                                     QStringLiteral("%1").arg(quint32(error.number()), 8, 16,
+                                                              QLatin1Char('0')),
+                                     error.description())});
     }
     return ToolOk(summaryJson(*result.library, out));
 }

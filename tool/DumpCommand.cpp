@@ -273,10 +273,12 @@ const Kind* kindOf(const QString& identifier)
 
 ToolResult archiveError(const QString& path, const CError& error)
 {
-    QString message = QStringLiteral("%1: error 0x%2: %3")
-                          .arg(path)
-                          .arg(quint32(error.number()), 8, 16, QLatin1Char('0'))
-                          .arg(error.description());
+    // One multi-argument call: a "%2" inside the path is never taken for a place.
+    QString message =
+        QStringLiteral("%1: error 0x%2: %3")
+            .arg(path,
+                 QStringLiteral("%1").arg(quint32(error.number()), 8, 16, QLatin1Char('0')),
+                 error.description());
     if (!error.detail().isEmpty())
         message += QStringLiteral(" (%1)").arg(error.detail());
     return ToolUsageError(message);
@@ -287,10 +289,8 @@ QString cutStringWarning(const QString& path, const CArchive::CutString& cut)
 {
     return QStringLiteral("aurilo-tool: warning: %1: the file ends inside its last string "
                           "(count at byte %2 gives %3 bytes, %4 are there)\n")
-        .arg(PrintableText::Escape(path))
-        .arg(cut.offset)
-        .arg(cut.count)
-        .arg(cut.read);
+        .arg(PrintableText::Escape(path), QString::number(cut.offset), QString::number(cut.count),
+             QString::number(cut.read));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "store/testing/FullDisk.h"
 #include "tool/ToolRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -139,6 +140,30 @@ TEST_F(HostileInputToolTest, TextsFromAFileAreEscapedInTheJson)
     EXPECT_FALSE(hasControl(r.out));
     EXPECT_TRUE(r.out.contains(QLatin1String("\"LastUser\":\"a\\u001b[2Jb\\u009d\"")))
         << r.out.toStdString();
+}
+
+// Texts from files and arguments are never taken for the places of a message or a summary.
+TEST_F(HostileInputToolTest, PercentSignsInNamesAndPathsStayAsTheyAre)
+{
+    QDir(m_dir.path()).mkdir(QStringLiteral("a%2b%1"));
+    const QString source = path("a%2b%1/lib.txt");
+    const QString library = path("a%2b%1/lib.slb");
+    write(source, QByteArray("name: Chromatic%1 %2 %3\n") + kPack);
+    const ToolResult made = RunTool({"compile-library", source, library});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const QJsonObject summary = QJsonDocument::fromJson(made.out.toUtf8()).object();
+    EXPECT_EQ(summary[QLatin1String("Name")].toString(), QStringLiteral("Chromatic%1 %2 %3"));
+    EXPECT_EQ(summary[QLatin1String("file")].toString(), library);
+    EXPECT_EQ(summary[QLatin1String("Count")].toInt(), 1);
+
+    write(path("a%2b%1/bad.txt"), "name: Bad\nprogression: minor\niv: F4 Ab4 C5\n");
+    EXPECT_EQ(RunTool({"compile-library", path("a%2b%1/bad.txt"), library}).err,
+              QStringLiteral("aurilo-tool: %1:3: unknown analysis \"iv\"\n")
+                  .arg(path("a%2b%1/bad.txt")));
+    EXPECT_EQ(RunTool({"dump", path("a%2b%1/none.u")}).err,
+              path("a%2b%1/none.u").prepend(QStringLiteral("aurilo-tool: ")) +
+                  QStringLiteral(": error 0x80040205: File not found. (looking for ") +
+                  path("a%2b%1/none.u") + QStringLiteral(")\n"));
 }
 
 TEST_F(HostileInputToolTest, FilesThatAreNotRegularAreRefusedAtOnce)

@@ -14,6 +14,7 @@
 #include "midi/keyboard/frmKeyboard.h"
 #include "score/frmScore.h"
 #include "store/AppPaths.h"
+#include "store/PrintableText.h"
 #include "store/WinPosWidget.h"
 #include "text/CScreenPointer.h"
 #include "text/TextTable.h"
@@ -65,7 +66,7 @@ void reportSaveError(const CError& error, const QString& file)
     const QString window = QStringLiteral("frmMain");
     const QString proc = QLatin1String(kProcSaveUserState);
     ErrDetails(error.number(), error.description(), error.source(), window, proc);
-    ShowErrStr(error.description() + QStringLiteral(": ") + file, window, proc);
+    ShowErrStr(SaveErrorMessage(error, file), window, proc);
 }
 
 // The size of the frame that carries window; empty without a window.
@@ -76,6 +77,15 @@ QSize frameSize(QWidget* window)
 }
 
 } // namespace
+
+QString SaveErrorMessage(const CError& error, const QString& file)
+{
+    const QString where = PrintableText::Escape(file);
+    const QString why = PrintableText::Escape(error.description());
+    return CurrentLang() == Lang::Spanish
+               ? QStringLiteral("No se ha podido guardar la configuración en %1: %2").arg(where, why)
+               : QStringLiteral("The settings could not be saved in %1: %2").arg(where, why);
+}
 
 void SaveSysFile(const CRunState& state)
 {
@@ -174,7 +184,8 @@ bool CStartup::readSettings()
         return true;
     // The message is the only text shown before a language is known: it is in English.
     state.PrgOpts().setLang(Lang::English);
-    const QString message = LoadText(kConfigUnreadableText) + QStringLiteral(": ") + sys.PFile();
+    const QString message = LoadText(kConfigUnreadableText) + QStringLiteral(": ") +
+                            PrintableText::Escape(sys.PFile());
     if (m_hooks.ShowSystemMessage) {
         const CScreenPointer pointer;
         guarded([&] { m_hooks.ShowSystemMessage(message); });

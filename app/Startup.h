@@ -16,6 +16,9 @@ class frmScore;
 class frmStart;
 class QWidget;
 
+// What the program says when a settings file could not be saved at shutdown: which file and
+// the system's reason, one line, in the run's language.
+QString SaveErrorMessage(const CError& error, const QString& file);
 // Writes the system settings to the system file in the program's folder; errors are ignored.
 void SaveSysFile(const CRunState& state = RunState());
 // Writes the program options to the file the system settings name. Throws CError; a failed

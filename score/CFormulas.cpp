@@ -4,6 +4,8 @@
 #include "base/IArchive.h"
 #include "exercises/ExerciseCatalogue.h"
 
+#include <QHash>
+
 CFormulas::CFormulas() {
     // The outputs carry over from one type to the next, so types without a row
     // start with the formula of the type before them.
@@ -100,12 +102,29 @@ bool CFormulas::Deserialize(IArchive& arch) {
     }
     m_formulas.clear();
     // One record at a time: a corrupt count ends at the first failed read, never allocates.
-    for (qint32 i = 0; i < count; ++i) {
-        CFormula read;
-        if (!read.Deserialize(arch))
-            return false;
-        Add(read.TestType(), read.Errors(), read.Repeat(), read.MinNotes(), read.UseDeduction(),
-            read.Deduction());
+    QList<CFormula> read;
+    bool whole = true;
+    for (qint32 i = 0; i < count && whole; ++i) {
+        CFormula formula;
+        whole = formula.Deserialize(arch);
+        if (whole)
+            read.append(formula);
     }
-    return true;
+    keepLastOfEachType(read);
+    return whole;
+}
+
+// What adding each record in turn gives (a repeated type moves to the end with its last
+// values), in one pass instead of a search per record.
+void CFormulas::keepLastOfEachType(const QList<CFormula>& read) {
+    QHash<qint16, qsizetype> last;
+    for (qsizetype i = 0; i < read.size(); ++i)
+        last[read[i].TestType()] = i;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const CFormula& f = read[i];
+        if (last.value(f.TestType()) != i)
+            continue;
+        auto formula = std::make_shared<CFormula>(f);
+        m_formulas.append({f.TestType(), formula});
+    }
 }

@@ -36,6 +36,7 @@ public:
 
 private:
     qsizetype indexOf(qint32 key) const;
+    void keepLastOfEachType(const QList<CFormula>& read);
 
     // The key is the type given to Add; a formula's TestType may be changed by its holders.
     struct Entry {

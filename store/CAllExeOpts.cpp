@@ -15,6 +15,7 @@ void CAllExeOpts::Add(const QString& sKey, std::shared_ptr<CExeOpts> record)
         CollectionErrors::InvalidKey(kSource, sKey);
     if (indexOf(sKey) >= 0)
         CollectionErrors::DuplicateKey(kSource, sKey);
+    m_positions.insert(sKey, m_records.size());
     m_records.append({sKey, std::move(record)});
 }
 
@@ -36,16 +37,28 @@ std::shared_ptr<CExeOpts> CAllExeOpts::ItemAt(qint32 position) const
 void CAllExeOpts::Remove(const QString& sKey)
 {
     const qsizetype index = indexOf(sKey);
-    if (index >= 0)
-        m_records.remove(index);
+    if (index < 0)
+        return;
+    m_records.remove(index);
+    m_positions.remove(sKey);
+    reindexFrom(index);
+}
+
+void CAllExeOpts::Clear()
+{
+    m_records.clear();
+    m_positions.clear();
 }
 
 qsizetype CAllExeOpts::indexOf(const QString& key) const
 {
-    for (qsizetype i = 0; i < m_records.size(); ++i)
-        if (m_records[i].key == key)
-            return i;
-    return -1;
+    return m_positions.value(key, -1);
+}
+
+void CAllExeOpts::reindexFrom(qsizetype position)
+{
+    for (qsizetype i = position; i < m_records.size(); ++i)
+        m_positions[m_records[i].key] = i;
 }
 
 void CAllExeOpts::Serialize(IArchive& arch) const
@@ -58,7 +71,7 @@ void CAllExeOpts::Serialize(IArchive& arch) const
 // The count is never trusted for an allocation: a corrupt one ends at the file's end.
 void CAllExeOpts::Deserialize(IArchive& arch)
 {
-    m_records.clear();
+    Clear();
     const qint32 count = arch.arcLong();
     for (qint32 i = 0; i < count; ++i) {
         auto record = std::make_shared<CExeOpts>();

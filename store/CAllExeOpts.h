@@ -2,6 +2,7 @@
 
 #include "store/CExeOpts.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,7 +24,7 @@ public:
     bool Contains(const QString& sKey) const { return indexOf(sKey) >= 0; }
     // A missing key is no error, so callers can always remove before adding.
     void Remove(const QString& sKey);
-    void Clear() { m_records.clear(); }
+    void Clear();
     qint32 Count() const { return qint32(m_records.size()); }
 
     // A 32-bit count, then each record in collection order.
@@ -34,10 +35,13 @@ public:
 
 private:
     qsizetype indexOf(const QString& key) const;
+    void reindexFrom(qsizetype position);
 
     struct Entry {
         QString key;
         std::shared_ptr<CExeOpts> record;
     };
     QList<Entry> m_records;
+    // Position of each key in m_records, so a profile of many records reads in linear time.
+    QHash<QString, qsizetype> m_positions;
 };

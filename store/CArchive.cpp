@@ -1,11 +1,17 @@
 #include "store/CArchive.h"
 
 #include "base/CError.h"
+#include "store/SafeFileWriter.h"
 #include "store/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,10 +29,26 @@ const char* const kNoName = "No file name.";
 // Lends the open file to the field accessors for one operation only.
 class CArchive::BoundDevice {
 public:
-    BoundDevice(CArchive& arc, QIODevice& device) : m_arc(arc) { m_arc.m_device = &device; }
+    BoundDevice(CArchive& arc, QIODevice& device) : m_arc(arc)
+    {
+        m_arc.m_device = &device;
+        m_arc.m_readSize = device.size();
+    }
     ~BoundDevice() { m_arc.m_device = nullptr; }
     BoundDevice(const BoundDevice&) = delete;
     BoundDevice& operator=(const BoundDevice&) = delete;
+
+private:
+    CArchive& m_arc;
+};
+
+// Lends the file being written to the field accessors for one operation only.
+class CArchive::BoundWriter {
+public:
+    BoundWriter(CArchive& arc, SafeFileWriter& writer) : m_arc(arc) { m_arc.m_writer = &writer; }
+    ~BoundWriter() { m_arc.m_writer = nullptr; }
+    BoundWriter(const BoundWriter&) = delete;
+    BoundWriter& operator=(const BoundWriter&) = delete;
 
 private:
     CArchive& m_arc;
@@ -38,22 +60,23 @@ void CArchive::Serialize(const QString& name, const QString& identifier, qint16 
     if (name.isEmpty())
         fail(kErrOpen, kNoName, QStringLiteral("creating a file with no name"));
     // Destroyed uncommitted on any error, which discards the temporary file.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeFileWriter file(name);
+    if (!file.open())
         fail(kErrOpen, file.errorString(), QStringLiteral("creating %1").arg(name));
     {
-        BoundDevice bound(*this, file);
+        BoundWriter bound(*this, file);
         writeHeader(identifier, version);
         if (owner)
             owner(*this);
     }
     if (!file.commit())
-        fail(kErrWrite, file.errorString(), QStringLiteral("replacing %1").arg(name));
+        fail(kErrWrite, file.errorString(), QStringLiteral("saving %1").arg(name));
 }
 
 void CArchive::Deserialize(const QString& name, const QString& identifier, qint16 version,
                            const Notification& owner) {
     m_filename = name;
+    m_cutString.reset();
     QFile file(name);
     openExisting(file, name);
     BoundDevice bound(*this, file);
@@ -79,8 +102,21 @@ CArchive::Header CArchive::PeekHeader(const QString& name) {
 void CArchive::openExisting(QFile& file, const QString& name) {
     if (!QFileInfo(name).isFile())
         fail(kErrFileNotFound, kFileNotFound, QStringLiteral("looking for %1").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
+    // Non-blocking and checked again once open: a FIFO or device put there meanwhile is
+    // refused instead of waited for or read forever.
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fail(kErrOpen, QString::fromLocal8Bit(std::strerror(errno)),
+             QStringLiteral("opening %1").arg(name));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        fail(kErrFileNotFound, kFileNotFound, QStringLiteral("%1 is not a regular file").arg(name));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         fail(kErrOpen, file.errorString(), QStringLiteral("opening %1").arg(name));
+    }
 }
 
 qint16 CArchive::arcInt() {
@@ -107,13 +143,15 @@ QString CArchive::arcString() {
         fail(kErrBadFile, kBadFile,
              QStringLiteral("negative string count %1 at byte %2").arg(count).arg(start - 2));
     // Never ask for more than the file still holds; a short string leaves EOF to the next read.
-    const qint64 length = qMin<qint64>(count, qMax<qint64>(0, file.size() - start));
+    const qint64 length = qMin<qint64>(count, qMax<qint64>(0, m_readSize - start));
     QByteArray bytes(length, Qt::Uninitialized);
     const qint64 got = file.read(bytes.data(), length);
     if (got < 0)
         fail(kErrRead, file.errorString(),
              QStringLiteral("reading %1 string bytes at byte %2").arg(count).arg(start));
     bytes.truncate(got);
+    if (got < count)
+        m_cutString = CutString{start - 2, count, got};
     return Windows1252::toUnicode(bytes);
 }
 
@@ -123,24 +161,22 @@ void CArchive::setArcString(const QString& value) {
         fail(kErrOverflow, kOverflow,
              QStringLiteral("writing a string of %1 characters at byte %2")
                  .arg(bytes.size())
-                 .arg(device(kErrWrite, "a string").pos()));
+                 .arg(writer("a string").pos()));
     writeInteger(quint16(bytes.size()), 2, "a string count");
-    QIODevice& file = device(kErrWrite, "a string");
-    const qint64 start = file.pos();
-    if (file.write(bytes) != bytes.size())
-        fail(kErrWrite, file.errorString(),
-             QStringLiteral("writing %1 string bytes at byte %2").arg(bytes.size()).arg(start));
+    writeBytes(bytes.constData(), bytes.size(), "string bytes");
 }
 
 qint64 CArchive::readInteger(int size, const char* what) {
     QIODevice& file = device(kErrRead, what);
-    const QString where = QStringLiteral("reading %1 at byte %2").arg(what).arg(file.pos());
+    const qint64 start = file.pos();
+    // Described only on failure: reads are the hot path of every large file.
+    const auto where = [&] { return QStringLiteral("reading %1 at byte %2").arg(what).arg(start); };
     unsigned char bytes[4] = {};
     const qint64 got = file.read(reinterpret_cast<char*>(bytes), size);
     if (got < 0)
-        fail(kErrRead, file.errorString(), where);
+        fail(kErrRead, file.errorString(), where());
     if (got < size)
-        fail(kErrEndOfFile, kEndOfFile, where);
+        fail(kErrEndOfFile, kEndOfFile, where());
     quint32 bits = 0;
     for (int i = size - 1; i >= 0; --i)
         bits = (bits << 8) | bytes[i];
@@ -148,14 +184,19 @@ qint64 CArchive::readInteger(int size, const char* what) {
 }
 
 void CArchive::writeInteger(quint32 bits, int size, const char* what) {
-    QIODevice& file = device(kErrWrite, what);
     char bytes[4];
     for (int i = 0; i < size; ++i)
         bytes[i] = char((bits >> (8 * i)) & 0xFF);
+    writeBytes(bytes, size, what);
+}
+
+void CArchive::writeBytes(const char* data, qint64 size, const char* what)
+{
+    SafeFileWriter& file = writer(what);
     const qint64 start = file.pos();
-    if (file.write(bytes, size) != size)
+    if (!file.write(data, size))
         fail(kErrWrite, file.errorString(),
-             QStringLiteral("writing %1 at byte %2").arg(what).arg(start));
+             QStringLiteral("writing %1 bytes of %2 at byte %3").arg(size).arg(what).arg(start));
 }
 
 void CArchive::writeHeader(const QString& identifier, qint16 version) {
@@ -184,6 +225,12 @@ QIODevice& CArchive::device(qint32 errorNumber, const char* what) const {
     if (m_device == nullptr)
         fail(errorNumber, kNoFile, QStringLiteral("%1 outside Serialize or Deserialize").arg(what));
     return *m_device;
+}
+
+SafeFileWriter& CArchive::writer(const char* what) const {
+    if (m_writer == nullptr)
+        fail(kErrWrite, kNoFile, QStringLiteral("%1 outside Serialize").arg(what));
+    return *m_writer;
 }
 
 void CArchive::fail(qint32 number, const QString& description, const QString& detail) {

@@ -34,7 +34,7 @@ void writeCodedName(IArchive& arch, const QString& name, const char* field) {
 QString readCodedName(IArchive& arch) {
     const qint16 length = arch.arcInt();
     QByteArray bytes;
-    for (qint16 i = 0; i < length; ++i) {
+    for (int i = 0; i < length; ++i) {
         const int code = arch.arcInt() - CAurSys::kNameCodeOffset;
         bytes.append(code >= 0 && code <= 0xFF ? char(code) : Windows1252::kReplacement);
     }

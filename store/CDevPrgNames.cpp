@@ -6,22 +6,21 @@
 #include "store/CArchive.h"
 
 std::optional<CPrgNames> CDevPrgNames::DevPrgNames(const QString& sDevName) const {
-    for (const CPrgNames& set : m_sets) {
-        if (set.DevName() == sDevName)
-            return set;
-    }
-    return std::nullopt;
+    const qsizetype position = m_positions.value(sDevName, -1);
+    if (position < 0)
+        return std::nullopt;
+    return m_sets[position];
 }
 
 void CDevPrgNames::setDevPrgNames(const QString& sDevName, const CPrgNames& names) {
     CPrgNames stored = names;
     stored.setDevName(sDevName);
-    for (CPrgNames& set : m_sets) {
-        if (set.DevName() == sDevName) {
-            set = stored;
-            return;
-        }
+    const qsizetype position = m_positions.value(sDevName, -1);
+    if (position >= 0) {
+        m_sets[position] = stored;
+        return;
     }
+    m_positions.insert(sDevName, m_sets.size());
     m_sets.append(stored);
 }
 

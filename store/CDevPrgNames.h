@@ -2,6 +2,7 @@
 
 #include "store/CPrgNames.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -42,4 +43,6 @@ public:
 
 private:
     QList<CPrgNames> m_sets;
+    // Position of each device name in m_sets, so a file of many sets reads in linear time.
+    QHash<QString, qsizetype> m_positions;
 };

@@ -64,8 +64,8 @@ void CExeOpts::Deserialize(IArchive& arch)
 {
     m_items.clear();
     m_key = arch.arcString();
-    const qint16 count = arch.arcInt();
-    for (qint16 i = 0; i < count; ++i) {
+    const int count = arch.arcInt();
+    for (int i = 0; i < count; ++i) {
         CExeOpt item;
         item.Deserialize(arch);
         m_items.append(item);

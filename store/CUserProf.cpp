@@ -5,6 +5,8 @@
 #include "store/CArchive.h"
 #include "store/CollectionErrors.h"
 
+#include <QSet>
+
 #include <optional>
 #include <type_traits>
 
@@ -184,12 +186,15 @@ void CUserProf::deserializeFormulas(IArchive& arch)
 void CUserProf::deserializeWindows(IArchive& arch)
 {
     m_windows.clear();
-    const qint16 count = arch.arcInt();
-    for (qint16 i = 0; i < count; ++i) {
+    // Names seen so far, so a file of many window records reads in linear time.
+    QSet<QString> names;
+    const int count = arch.arcInt();
+    for (int i = 0; i < count; ++i) {
         CWOpts window;
         window.Deserialize(arch);
-        if (windowIndex(window.Name()) >= 0)
+        if (names.contains(window.Name()))
             CollectionErrors::DuplicateKey(kSource, window.Name());
+        names.insert(window.Name());
         m_windows.append(window);
     }
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <QTextStream>
 
 #include <functional>
 #include <optional>
@@ -310,8 +311,9 @@ public:
 
 } // namespace
 
-// generate KIND [flags] -> one JSON object per question, as an exercise would ask it
-ToolResult RunGenerateCommand(const QStringList& args)
+// generate KIND [flags] -> one JSON object per question, as an exercise would ask it; each
+// line is written as soon as it is made
+ToolResult RunGenerateCommand(const QStringList& args, QTextStream& out)
 {
     if (args.isEmpty() || !kinds().contains(args.first()))
         return ToolUsageError(QLatin1String(kUsage));
@@ -324,10 +326,9 @@ ToolResult RunGenerateCommand(const QStringList& args)
             seed = quint32(number(flags, "seed", 0, 0, 0xFFFFFFFFll));
         const SeedScope scope(seed);
         const Question next = kind.make(flags);
-        QString out;
         for (int i = 0; i < count; ++i)
-            out += next() + u'\n';
-        return ToolResult{0, out, QString()};
+            out << next() << u'\n';
+        return ToolResult{};
     } catch (const UsageError& error) {
         return ToolUsageError(error.message());
     }

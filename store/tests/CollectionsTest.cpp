@@ -90,6 +90,9 @@ TEST(AllExeOpts, KeysAreUniqueAndRecordsShared)
     all.Add(QStringLiteral("2"), record("2", 22));
     EXPECT_EQ(keys(all), (QStringList{"10", "2"}));
     EXPECT_EQ(all.Item(QStringLiteral("2"))->Item(1).lVal(), 22);
+    // The record after the removed one moved up and is still found by its key.
+    EXPECT_EQ(all.Item(QStringLiteral("10"))->Item(1).lVal(), 100);
+    EXPECT_EQ(all.ItemAt(1), all.Item(QStringLiteral("10")));
 }
 
 TEST(Users, UsersAreKeyedByTheirIdAndReachedByKeyOrPosition)

@@ -1,11 +1,14 @@
 #include "store/CArchive.h"
 
 #include "ArchiveFiles.h"
+#include "store/SafeFileWriter.h"
+#include "store/testing/FullDisk.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #ifdef __linux__
@@ -164,6 +167,48 @@ TEST_F(SafeSaveTest, ASuccessfulSaveReplacesTheWholeFileEvenWhenShorter) {
     EXPECT_EQ(readFile(target()), hex("0C00 4E4557202020202020202020 0100"));
     EXPECT_EQ(arc.Filename(), target());
     EXPECT_EQ(entries(), QStringList{QStringLiteral("old.s")});
+}
+
+// A save on a full disk: the small file fails only when its one write happens at the end,
+// the large one in the last of its writes; both keep the old file and the system's reason.
+TEST(FullDiskSaveTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    const qint64 large = 3 * SafeFileWriter::kBufferSize + 3000;
+    const struct {
+        const char* name;
+        qint64 bytes;
+        qint64 room;
+    } cases[] = {
+        {"small file, no room at all", 300, 0},
+        {"large file, no room at all", large, 0},
+        {"large file, room for all but its last write", large, 3 * SafeFileWriter::kBufferSize},
+    };
+    for (const FullDisk::Kind kind : FullDisk::AvailableKinds()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(FullDisk::Name(kind)) + ", " + c.name);
+            FullDisk disk(kind);
+            ASSERT_TRUE(disk.isValid());
+            const QString target = disk.filePath(QStringLiteral("aurilo.u"));
+            writeFile(target, hex(kOldBytes));
+            const QDir folder = QFileInfo(target).dir();
+            const auto files = [&folder] {
+                return folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            };
+            disk.fill(c.room);
+            const QStringList before = files();
+            const auto error = errorOf([&] {
+                CArchive().Serialize(target, "NEW", 1, [&](CArchive& a) {
+                    for (qint64 left = c.bytes - CArchive::kHeaderSize; left > 0; left -= 2)
+                        a.setArcInt(0x4142);
+                });
+            });
+            disk.release();
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->number(), CArchive::kErrWrite);
+            EXPECT_EQ(error->description(), disk.reason());
+            EXPECT_EQ(readFile(target), hex(kOldBytes));
+            EXPECT_EQ(files(), before) << "a temporary file was left behind";
+        }
+    }
 }
 
 } // namespace

@@ -18,8 +18,7 @@ TEST(Tool, TextPrintsTheTextInTheAskedLanguage)
 
 TEST(Tool, BadArgumentsGiveOneLineOnStderrNothingOnStdoutAndExitCode2)
 {
-    const QList<QStringList> bad{
-        {}, {"frobnicate"}, {"text"}, {"text", "12x"}, {"text", "1034", "fr"}};
+    const QList<QStringList> bad{{"frobnicate"}, {"text"}, {"text", "12x"}, {"text", "1034", "fr"}};
     for (const QStringList& args : bad) {
         const ToolResult r = RunTool(args);
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/CPrgNames.h"
+#include "text/TextIds.h"
 
 #include <QHash>
 #include <QList>
@@ -16,8 +17,8 @@ public:
     static constexpr const char* kIdentifier = "DPN1.0";
     static constexpr qint16 kVersion = 1;
     // Texts of the error reports the callers of ReadNames and SaveNames show.
-    static constexpr int kReadErrTextId = 1302;
-    static constexpr int kSaveErrTextId = 1303;
+    static constexpr int kReadErrTextId = TextId::ErrorReadingMIDIProgramsNames;
+    static constexpr int kSaveErrTextId = TextId::ErrorSavingMIDIProgramsNames;
 
     // The set stored for that exact device name, or none.
     std::optional<CPrgNames> DevPrgNames(const QString& sDevName) const;

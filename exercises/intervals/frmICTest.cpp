@@ -70,12 +70,7 @@ void frmICTest::PrepareExercise()
 {
     if (m_icOptions)
         m_options = m_icOptions->Record();
-    const int clef = m_options ? m_options->clef : Clefs::Default;
-    if (m_options) {
-        m_generator.setAccidentals(m_options->accidentals);
-        m_generator.setIntervals(m_options->Intervals());
-    }
-    UseIntervalRegister(m_generator, clef);
+    const int clef = UseTheoryOptions(m_generator, m_options);
     PrepareStaff(m_staff, clef, StaffEntry::Notes);
     m_keybNote.setNotify(this);
 }

@@ -143,12 +143,7 @@ void frmIITest::PrepareExercise()
 {
     if (m_iiOptions)
         m_options = m_iiOptions->Record();
-    const int clef = m_options ? m_options->clef : Clefs::Default;
-    if (m_options) {
-        m_generator.setAccidentals(m_options->accidentals);
-        m_generator.setIntervals(m_options->Intervals());
-    }
-    UseIntervalRegister(m_generator, clef);
+    const int clef = UseTheoryOptions(m_generator, m_options);
     // No window to notify: this staff only shows.
     PrepareStaff(m_staff, clef, StaffEntry::None);
 }

@@ -28,10 +28,9 @@ void StepFailed(const StepPlace& place, std::exception_ptr error)
     } catch (const CError& e) {
         // Files and devices fail in ways the program knows and carries on from.
         expected = true;
+        // One arg() call: a description holding "%1" must not be taken for a placeholder.
         what = QStringLiteral("%1 (%2) %3 %4")
-                   .arg(e.description())
-                   .arg(e.number())
-                   .arg(e.source(), e.detail());
+                   .arg(e.description(), QString::number(e.number()), e.source(), e.detail());
     } catch (const std::exception& e) {
         what = QString::fromLocal8Bit(e.what());
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "text/StepErrorReport.h"
 
 #include "base/CError.h"
+#include "base/LogCategories.h"
 #include "base/RunStep.h"
 #include "text/MainWindowRef.h"
 #include "text/TextIds.h"
@@ -19,7 +20,7 @@ constexpr int kExerciseFailedText = TextId::ErrorPerformingRequestedExercise;
 void InstallStepErrorReport()
 {
     SetUnexpectedStepReport([](const StepPlace& place, const QString& what) {
-        if (qstrcmp(place.category.categoryName(), "aurilo.exercises") != 0)
+        if (&place.category != &lcExercises())
             return;
         static QSet<QString> reported;
         const QString window = QString::fromLatin1(place.window);

@@ -55,12 +55,14 @@ TEST_F(RunStepTest, ASucceedingStepLeavesNoTrace)
 TEST_F(RunStepTest, AKnownErrorIsLoggedAsAWarningAndNotReported)
 {
     EXPECT_FALSE(RunStep({lcMidi(), "frmKeyboard", "PlayError"}, [] {
-        throw CError(0x80040201, QStringLiteral("Device gone"), QStringLiteral("sonvek.CMIDI"));
+        throw CError(0x80040201, QStringLiteral("Device gone at 100%1"),
+                     QStringLiteral("sonvek.CMIDI"));
     }));
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].startsWith(QString::number(QtWarningMsg) + QStringLiteral(" aurilo.midi")))
         << log[0].toStdString();
-    EXPECT_TRUE(log[0].contains(QStringLiteral("frmKeyboard PlayError failed: Device gone")));
+    EXPECT_TRUE(log[0].contains(QStringLiteral(
+        "frmKeyboard PlayError failed: Device gone at 100%1 (-2147220991) sonvek.CMIDI")));
     EXPECT_TRUE(reports.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "generate/CAleaInterval.h"
 #include "generate/CRandomSource.h"
 #include "store/CUserProf.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ static void TextLookups(benchmark::State& state)
 {
     int id = 1000;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LoadText(1034 + (id++ % 8)));
+        benchmark::DoNotOptimize(LoadText(TextId::kAll[id++ % std::size(TextId::kAll)]));
     }
 }
 BENCHMARK(TextLookups);

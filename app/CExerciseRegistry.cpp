@@ -27,6 +27,18 @@ ExerciseFactory CExerciseRegistry::Factory(int testType) const
     return it == m_factories.end() ? ExerciseFactory() : it->second;
 }
 
+void CExerciseRegistry::RegisterOptions(int testType, OptionsWindowMaker maker)
+{
+    if (IsTestType(testType) && maker)
+        m_options[testType] = std::move(maker);
+}
+
+OptionsWindowMaker CExerciseRegistry::Options(int testType) const
+{
+    const auto it = m_options.find(testType);
+    return it == m_options.end() ? OptionsWindowMaker() : it->second;
+}
+
 CExerciseRegistry& ExerciseRegistry()
 {
     static CExerciseRegistry registry;

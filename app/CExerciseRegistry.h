@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/protocol/ExerciseStarter.h"
+
 #include <QObject>
 
 #include <functional>
@@ -33,11 +35,17 @@ public:
     // An empty function when the type has none.
     ExerciseFactory Factory(int testType) const;
 
+    // The maker of the type's options window, which the options dialog opens on its own.
+    void RegisterOptions(int testType, OptionsWindowMaker maker);
+    // An empty function when the type has none.
+    OptionsWindowMaker Options(int testType) const;
+
 signals:
     void Changed();
 
 private:
     std::map<int, ExerciseFactory> m_factories;
+    std::map<int, OptionsWindowMaker> m_options;
 };
 
 // The run's registry.

@@ -13,6 +13,7 @@ void registerWindows(frmMain& main, const QList<ExerciseWindows>& family)
 {
     QPointer<frmMain> host = &main;
     for (const ExerciseWindows& windows : family) {
+        ExerciseRegistry().RegisterOptions(windows.testType, windows.makeOptions);
         RegisterExercise(windows.testType, [host, windows](const ExerciseStart& start) {
             if (host)
                 DoTest(*host, windows.makeOptions, windows.makeExercise, start.windowType);

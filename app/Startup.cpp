@@ -1,17 +1,19 @@
 #include "app/Startup.h"
 
-#include "base/LogCategories.h"
-#include "base/RunStep.h"
+#include "app/CExerciseRegistry.h"
 #include "app/ExerciseStarters.h"
 #include "app/frmBienvenido.h"
 #include "app/frmInitWiz.h"
 #include "app/frmMain.h"
+#include "app/frmOptions.h"
 #include "app/frmStart.h"
 #include "app/help/HelpFiles.h"
 #include "base/CError.h"
+#include "base/LogCategories.h"
+#include "base/RunStep.h"
 #include "exercises/protocol/CKeyboardLink.h"
-#include "midi/piano/CKbdView.h"
 #include "midi/keyboard/frmKeyboard.h"
+#include "midi/piano/CKbdView.h"
 #include "score/frmScore.h"
 #include "store/AppPaths.h"
 #include "store/PrintableText.h"
@@ -223,6 +225,7 @@ void CStartup::createWindows()
     m_main = std::make_unique<frmMain>();
     joinKeyboard();
     joinScore();
+    joinOptionsDialog();
     RegisterExerciseStarters(*m_main);
     addShutdownSteps();
     // Owned by no window: showing it would make the main window's native window before its
@@ -251,6 +254,10 @@ void CStartup::joinKeyboard()
     hooks.ArrangeWPos = [keyboard] {
         if (keyboard)
             keyboard->ArrangeWPos();
+    };
+    hooks.EnableMIDI = [keyboard](bool enabled) {
+        if (keyboard)
+            keyboard->EnableMIDI(enabled);
     };
     m_main->setKeyboardWindow(hooks);
 
@@ -316,6 +323,35 @@ void CStartup::joinScore()
             score->Delete();
     };
     m_main->setScoreWindow(hooks);
+}
+
+void CStartup::joinOptionsDialog()
+{
+    frmMain* main = m_main.get();
+    QPointer<frmKeyboard> keyboard = m_keyboard;
+    QPointer<frmScore> score = m_score;
+    frmOptions::Hooks hooks;
+    hooks.EditOptions = [](int type) {
+        if (const OptionsWindowMaker make = ExerciseRegistry().Options(type))
+            EditOptions(make, type);
+    };
+    hooks.HasOptions = [](int type) { return bool(ExerciseRegistry().Options(type)); };
+    hooks.EditFormula = [score](int type) {
+        if (score)
+            score->EditFormula(type);
+    };
+    hooks.ChangeLang = [main] { main->ChangeLang(); };
+    hooks.UIChange = [main] { main->UIChange(); };
+    hooks.SaveSysFile = [] { SaveSysFile(); };
+    m_main->setOptionsDialog([main, keyboard, hooks](QWidget* owner) {
+        if (!keyboard)
+            return false;
+        frmOptions dialog(*keyboard, hooks, owner);
+        main->WinBelowKeyb(&dialog);
+        dialog.exec();
+        return dialog.OK();
+    });
+    m_keyboard->setOptionsDialog([main] { main->ShowOptions(); });
 }
 
 void CStartup::addShutdownSteps()

@@ -83,6 +83,7 @@ private:
     void createWindows();
     void joinKeyboard();
     void joinScore();
+    void joinOptionsDialog();
     void addShutdownSteps();
     void applyStoredPlaces();
     void saveProfile();

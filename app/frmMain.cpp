@@ -369,7 +369,7 @@ void frmMain::menuChosen(const MenuEntry* entry)
         ArrangeWPosAll();
         break;
     case MenuCommand::Options:
-        runOptionsDialog();
+        ShowOptions();
         break;
     case MenuCommand::Exercise:
         Action(entry->argument, false);
@@ -448,7 +448,7 @@ void frmMain::toggle(const PermanentWindowHooks& hooks)
         frame->setVisible(!frame->isVisibleTo(this));
 }
 
-void frmMain::runOptionsDialog()
+void frmMain::ShowOptions()
 {
     if (!m_optionsDialog || TestRunning())
         return;

@@ -51,6 +51,9 @@ public:
     const ScoreWindowHooks& ScoreWindow() const { return m_score; }
     // Shows the options dialog modally over owner; true when it returned with OK.
     void setOptionsDialog(std::function<bool(QWidget* owner)> dialog);
+    // View → Options... and the keyboard window's Options button; nothing while an exercise or
+    // a tool runs.
+    void ShowOptions();
     // Closing the main window closes the running exercise and tool, runs these steps in the
     // order added (the main window's place first, then the user state), then unloads every
     // window but the keyboard window. A failing step is skipped.
@@ -106,7 +109,6 @@ private:
     void toggle(const PermanentWindowHooks& hooks);
     void watch(const PermanentWindowHooks& hooks);
     void showAbout();
-    void runOptionsDialog();
     void closeRunning();
     bool editOpts() const;
     // Keyboard, then score: the order ChangeLang and Arrange visit them in.

@@ -2,9 +2,13 @@
 #include "app/frmBienvenido.h"
 #include "app/frmInitWiz.h"
 #include "app/frmMain.h"
+#include "app/frmOptions.h"
 #include "app/frmStart.h"
 #include "app/tests/StartupFixture.h"
 #include "base/CError.h"
+#include "exercises/ExerciseCatalogue.h"
+#include "exercises/protocol/StoredOptions.h"
+#include "exercises/protocol/frmOptionsBase.h"
 #include "midi/CMIDI.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "score/frmScore.h"
@@ -18,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QRadioButton>
 #include <QScreen>
 #include <QRegularExpression>
@@ -489,3 +495,35 @@ TEST_F(Startup, TheSplashAndTheWelcomeBoxSpeakTheRunsLanguage)
 }
 
 } // namespace
+
+TEST_F(Startup, TheKeyboardsOptionsButtonOpensTheOptionsDialogWhichEditsAnExercisesOptions)
+{
+    writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+    Script script;
+    ASSERT_TRUE(run(script));
+    auto* button = startup->KeyboardWindow()->findChild<QPushButton*>(QStringLiteral("cmdMIDI"));
+    ASSERT_TRUE(button->isEnabled());
+    auto profile = RunState().CurrentUserProf();
+    ASSERT_NE(profile, nullptr);
+    const QString key = StoredOptions::Key(TestTypes::IntervalIdentification);
+    ASSERT_EQ(StoredOptions::Find(profile->AllExeOpts(), key), nullptr);
+
+    // The exercise's options window, opened from the dialog, is confirmed with OK.
+    ModalDriver<frmOptionsBase> confirm([](frmOptionsBase* options) {
+        options->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    ModalDriver<frmOptions> dialog([](frmOptions* options) {
+        auto* tree = options->findChild<QTreeWidget*>(QStringLiteral("twExe"));
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if ((*it)->data(0, Qt::UserRole).toInt() == TestTypes::IntervalIdentification)
+                tree->setCurrentItem(*it);
+        }
+        options->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+        options->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    button->click();
+    EXPECT_TRUE(dialog.ran());
+    EXPECT_FALSE(dialog.leftOpen());
+    EXPECT_TRUE(confirm.ran());
+    EXPECT_NE(StoredOptions::Find(profile->AllExeOpts(), key), nullptr);
+}

@@ -1,5 +1,6 @@
 #include "exercises/protocol/ExerciseStarter.h"
 
+#include "exercises/ExerciseCatalogue.h"
 #include "exercises/protocol/IExerciseHost.h"
 #include "exercises/protocol/frmExerciseBase.h"
 #include "exercises/protocol/frmOptionsBase.h"
@@ -69,4 +70,18 @@ frmExerciseBase* DoTest(IExerciseHost& host, const OptionsWindowMaker& makeOptio
         frame->show();
     dropOptions.dismiss();
     return window;
+}
+
+void EditOptions(const OptionsWindowMaker& makeOptions, int type)
+{
+    QPointer<frmOptionsBase> options = makeOptions(MainWindow());
+    // Unload stores the record when OK was pressed and deletes the window.
+    auto unload = qScopeGuard([&options] {
+        if (options)
+            options->Unload();
+    });
+    options->Load();
+    if (TypeWrittenAfterLoading(type))
+        options->setTestType(type);
+    options->exec();
 }

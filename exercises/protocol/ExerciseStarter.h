@@ -23,6 +23,10 @@ using ExerciseWindowMaker = std::function<frmExerciseBase*(
 frmExerciseBase* DoTest(IExerciseHost& host, const OptionsWindowMaker& makeOptions,
                         const ExerciseWindowMaker& makeExercise, int type);
 
+// Opens a type's options window modally over the main window, on its own, and stores what the
+// user confirms with OK. Failures are thrown for the caller to report.
+void EditOptions(const OptionsWindowMaker& makeOptions, int type);
+
 // The pair of windows that carries out one exercise type.
 struct ExerciseWindows {
     int testType = 0;

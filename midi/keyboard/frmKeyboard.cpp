@@ -117,7 +117,7 @@ void frmKeyboard::buildControls()
     // fits the main window's default width in either language.
     m_cboProgram->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cboProgram->setMinimumContentsLength(12);
-    // The options dialog does not exist yet; the button stays off until it does.
+    // Off until the program hands over the options dialog.
     m_cmdMIDI->setEnabled(false);
     m_picKbd->setFocusPolicy(Qt::ClickFocus);
     setFocusPolicy(Qt::StrongFocus);
@@ -144,6 +144,22 @@ void frmKeyboard::buildControls()
     connect(m_sldChannel, &QSlider::valueChanged, this, &frmKeyboard::sldChannel_Change);
     connect(m_sldChannel, &QSlider::sliderReleased, this, &frmKeyboard::cboProgram_Click);
     connect(m_cboProgram, &QComboBox::currentIndexChanged, this, &frmKeyboard::cboProgram_Click);
+    connect(m_cmdMIDI, &QPushButton::clicked, this, [this] {
+        if (m_optionsDialog)
+            m_optionsDialog();
+    });
+}
+
+void frmKeyboard::setOptionsDialog(std::function<void()> open)
+{
+    m_optionsDialog = std::move(open);
+    m_cmdMIDI->setEnabled(m_optionsDialog && m_midiAllowed);
+}
+
+void frmKeyboard::EnableMIDI(bool enabled)
+{
+    m_midiAllowed = enabled;
+    m_cmdMIDI->setEnabled(m_optionsDialog && m_midiAllowed);
 }
 
 // ---- playback

@@ -84,6 +84,10 @@ public:
 
     // Keys typed here go first to the running exercise; the router returns true when it took
     // the key. Without a router every key goes to the keyboard's note entry.
+    // What the Options button opens; the button is usable only while one is set and the main
+    // window allows it (EnableMIDI: no exercise or tool runs).
+    void setOptionsDialog(std::function<void()> open);
+    void EnableMIDI(bool enabled);
     void setKeyRouter(std::function<bool(QKeyEvent*)> router) { m_keyRouter = std::move(router); }
 
     CSeqPlayer& Player() { return *m_player; }
@@ -126,5 +130,7 @@ private:
     std::unique_ptr<CMIDI> m_midi;
     std::unique_ptr<CSeqPlayer> m_player;
     std::function<bool(QKeyEvent*)> m_keyRouter;
+    std::function<void()> m_optionsDialog;
+    bool m_midiAllowed = true;
     bool m_unloading = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CExerciseRegistry.h"
 #include "app/ExerciseStarters.h"
+#include "app/ToolStarters.h"
 #include "app/frmBienvenido.h"
 #include "app/frmInitWiz.h"
 #include "app/frmMain.h"
@@ -227,6 +228,7 @@ void CStartup::createWindows()
     joinScore();
     joinOptionsDialog();
     RegisterExerciseStarters(*m_main);
+    RegisterToolStarters(*m_main);
     addShutdownSteps();
     // Owned by no window: showing it would make the main window's native window before its
     // stored place is applied, which then counts the place without the frame.

@@ -6,6 +6,7 @@
 #include "base/CError.h"
 #include "base/LogCategories.h"
 #include "base/RunStep.h"
+#include "exercises/protocol/TreeBranches.h"
 #include "midi/CMIDI.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "midi/sounds/CErrSound.h"
@@ -357,26 +358,12 @@ void frmOptions::nodeChosen(QTreeWidgetItem* item)
     m_cmdFormula->setEnabled(exercise && !RunState().IsLocked(LockArea::Exe));
 }
 
-// Only one branch is open at a time: the expanded node's siblings and the other top-level
-// nodes fold up.
+// Only one branch is open at a time; the open node is drawn bold.
 void frmOptions::nodeExpanded(QTreeWidgetItem* item)
 {
-    const QSignalBlocker blocker(m_twExe);
     setBold(item, true);
-    QTreeWidgetItem* parent = item->parent();
-    QList<QTreeWidgetItem*> others;
-    for (int i = 0; i < m_twExe->topLevelItemCount(); ++i)
-        others << m_twExe->topLevelItem(i);
-    if (parent) {
-        for (int i = 0; i < parent->childCount(); ++i)
-            others << parent->child(i);
-    }
-    for (QTreeWidgetItem* other : others) {
-        if (other == item || other == parent)
-            continue;
-        other->setExpanded(false);
-        setBold(other, false);
-    }
+    for (QTreeWidgetItem* folded : FoldOtherBranches(item))
+        setBold(folded, false);
 }
 
 void frmOptions::cmdEdit_Click()

@@ -1,5 +1,6 @@
 #include "app/CExerciseRegistry.h"
 #include "app/CMainMenus.h"
+#include "app/MainMenuTable.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "app/tests/LoggingHooks.h"
@@ -521,3 +522,27 @@ TEST_F(IntervalEndToEnd, AfterARestartTheStoredOptionsShowOrStartTheExercise)
 }
 
 } // namespace
+
+TEST_F(IntervalEndToEnd, OpeningAToolScoresTheRunningExerciseAndTheToolThenRuns)
+{
+    RunState().CurrentUserProf()->setEditOpts(true);
+    bool shown = false;
+    QPointer<frmExerciseBase> exercise = start(kHarmonic, shown);
+    ASSERT_NE(exercise, nullptr);
+    play(kHarmonic, *exercise, "RW");
+    const int rowsBefore = score().Entries();
+    main().OpenTool(ToolKind::Chord);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(exercise.isNull());
+    EXPECT_EQ(score().Entries(), rowsBefore + 1);
+    QPointer<QWidget> tool = main().CurrentTool();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->objectName(), QStringLiteral("frmCCTool"));
+    EXPECT_TRUE(main().TestRunning());
+    button(*tool, "cmdExit")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tool.isNull());
+    EXPECT_FALSE(main().TestRunning());
+    EXPECT_EQ(score().Entries(), rowsBefore + 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+}

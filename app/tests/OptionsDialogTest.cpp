@@ -9,6 +9,7 @@
 #include "store/CDevPrgNames.h"
 #include "store/CRunState.h"
 #include "text/TextTable.h"
+#include "exercises/protocol/testing/LayoutChecks.h"
 #include "text/testing/ModalDriver.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,27 @@ TEST_F(OptionsDialogTest, LockedAreasCannotBeChanged)
     EXPECT_EQ(RunState().PrgOpts().Lang(), Lang::English);
     sys.setSecure(false);
     RunState().CheckRights();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionsDialogTest, EveryPageIsTidyInBothLanguages)
+{
+    for (int language : {Lang::English, Lang::Spanish}) {
+        profile->setLang(qint16(language));
+        open();
+        auto* tabs = child<QTabWidget>("tb");
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Untidy(dialog.get()), QStringList()) << language << " page " << page;
+            dialog->grab().save(QStringLiteral("/tmp/options-%1-%2.png")
+                                    .arg(page)
+                                    .arg(language == Lang::English ? "en" : "es"));
+        }
+    }
 }
 
 } // namespace

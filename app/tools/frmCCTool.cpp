@@ -29,16 +29,6 @@ constexpr int kAccidentalRoom = 5;
 constexpr int kSpacing = 30;
 constexpr int kDrawAccidentals = 1;
 
-QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const CatalogueNode& node)
-{
-    auto* item = new QTreeWidgetItem(parent);
-    item->setText(0, node.caption);
-    item->setData(0, Qt::UserRole, node.tag);
-    for (const CatalogueNode& child : node.children)
-        addNode(item, child);
-    return item;
-}
-
 } // namespace
 
 frmCCTool::frmCCTool(IExerciseHost& host, IExerciseKeyboard* keyboard, QWidget* parent)
@@ -94,17 +84,16 @@ void frmCCTool::CaptionTool()
     m_fraInv->setTitle(LoadText(TextId::Inversions) + QLatin1Char(':'));
     for (int i = 0; i < kInversionOptions; ++i)
         m_optChord[i]->setText(QLatin1Char('&') + LoadText(kInversionTexts[i]));
+    ShowCatalogue(m_tvChords, ChordTreeFull());
 }
 
 void frmCCTool::FillTool()
 {
-    const QSignalBlocker blocker(m_tvChords);
-    m_tvChords->clear();
-    for (const CatalogueNode& node : ChordTreeFull())
-        m_tvChords->addTopLevelItem(addNode(nullptr, node));
+    ShowCatalogue(m_tvChords, ChordTreeFull());
     QTreeWidgetItem* first = m_tvChords->topLevelItem(0);
     if (!first)
         return;
+    const QSignalBlocker blocker(m_tvChords);
     first->setExpanded(true);
     if (first->childCount() > 0)
         m_tvChords->setCurrentItem(first->child(0));

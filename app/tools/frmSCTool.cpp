@@ -96,22 +96,14 @@ int frmSCTool::ReferencePage() const
 void frmSCTool::CaptionTool()
 {
     m_twScales->setAccessibleName(LoadText(TextId::Scales));
+    ShowCatalogue(m_twScales, ScaleTree(true, true, true, true, true));
 }
 
 void frmSCTool::FillTool()
 {
-    const QSignalBlocker blocker(m_twScales);
-    m_twScales->clear();
-    for (const CatalogueNode& group : ScaleTree(true, true, true, true, true)) {
-        auto* top = new QTreeWidgetItem(m_twScales);
-        top->setText(0, group.caption);
-        for (const CatalogueNode& leaf : group.children) {
-            auto* item = new QTreeWidgetItem(top);
-            item->setText(0, leaf.caption);
-            item->setData(0, Qt::UserRole, leaf.tag);
-        }
-    }
+    ShowCatalogue(m_twScales, ScaleTree(true, true, true, true, true));
     if (QTreeWidgetItem* first = m_twScales->topLevelItem(0)) {
+        const QSignalBlocker blocker(m_twScales);
         first->setExpanded(true);
         if (first->childCount() > 0)
             m_twScales->setCurrentItem(first->child(0));

@@ -18,7 +18,12 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +147,49 @@ void frmToolBase::Play()
     // A playback that could not start sends no end: the tool is unlocked at once.
     if (!m_keyboard->Playing())
         NotifySeqEnd();
+}
+
+void frmToolBase::FitWidthToItems(QTreeWidget* tree)
+{
+    const QFontMetrics metrics(tree->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        widest = std::max(widest, depth * tree->indentation() +
+                                      metrics.horizontalAdvance((*it)->text(0)));
+    }
+    // Room for the frame, the item margins and a vertical scroll bar.
+    const int chrome = 2 * tree->frameWidth() + 16 +
+                       tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    tree->setMinimumWidth(widest + chrome);
+}
+
+namespace {
+
+void showNode(QTreeWidgetItem* item, const CatalogueNode& node)
+{
+    item->setText(0, node.caption);
+    item->setData(0, Qt::UserRole, node.tag);
+    for (int i = 0; i < node.children.size(); ++i) {
+        QTreeWidgetItem* child =
+            i < item->childCount() ? item->child(i) : new QTreeWidgetItem(item);
+        showNode(child, node.children[i]);
+    }
+}
+
+} // namespace
+
+void frmToolBase::ShowCatalogue(QTreeWidget* tree, const QList<CatalogueNode>& nodes)
+{
+    const QSignalBlocker blocker(tree);
+    for (int i = 0; i < nodes.size(); ++i) {
+        QTreeWidgetItem* item =
+            i < tree->topLevelItemCount() ? tree->topLevelItem(i) : new QTreeWidgetItem(tree);
+        showNode(item, nodes[i]);
+    }
+    FitWidthToItems(tree);
 }
 
 void frmToolBase::setPlaying(bool playing)

@@ -3,6 +3,7 @@
 #include "midi/keyboard/ISeqReceiver.h"
 #include "notation/CKeybNote.h"
 #include "notation/INoteReceiver.h"
+#include "theory/CatalogueNode.h"
 #include "text/TextIds.h"
 
 #include <QWidget>
@@ -13,6 +14,7 @@ class IExerciseKeyboard;
 class QLabel;
 class QPushButton;
 class QStatusBar;
+class QTreeWidget;
 class QVBoxLayout;
 
 // What the three construction tools share: a treble staff that takes notes from the mouse, the
@@ -73,6 +75,11 @@ protected:
     virtual void Unloading() {}
 
     void Play();
+    // Wide enough for the longest caption at its depth, so no choice is cut short.
+    static void FitWidthToItems(QTreeWidget* tree);
+    // Fills tree from the catalogue nodes (tags in Qt::UserRole), or only re-captions it when
+    // it already holds them; then fits its width.
+    static void ShowCatalogue(QTreeWidget* tree, const QList<CatalogueNode>& nodes);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "base/testing/CManualTimeSource.h"
 #include "exercises/protocol/testing/FakeExerciseKeyboard.h"
+#include "exercises/protocol/testing/LayoutChecks.h"
 #include "exercises/protocol/testing/ProtocolFakes.h"
 #include "notation/CStaffView.h"
 #include "text/TextTable.h"
@@ -45,7 +46,7 @@ protected:
     {
         TestApplication();
         CTimeSource::install(&clock);
-        SetLangSource([] { return Lang::English; });
+        SetLangSource([this] { return lang; });
         host.keyboard = &keyboard;
     }
     void TearDown() override
@@ -89,6 +90,7 @@ protected:
     FakeKeyboard keyboard;
     FakeHost host;
     QStringList messages;
+    int lang = Lang::English;
 };
 
 TEST_F(ToolsTest, IntervalToolRefusesATripleSharpAndRecoversOnAnotherType)
@@ -161,7 +163,7 @@ TEST_F(ToolsTest, ChordToolEnablesInversionsByTheChordsNotes)
     }
     // A fourth inversion chosen, then a triad: back to root position.
     tree->setCurrentItem(nodeWithTag(tree, 16));
-    QTest::mouseClick(child<QRadioButton>(*tool, "optChord_3"), Qt::LeftButton);
+    child<QRadioButton>(*tool, "optChord_3")->click();
     EXPECT_EQ(tool->Chord()->Inversion(), 4);
     tree->setCurrentItem(nodeWithTag(tree, 1));
     EXPECT_TRUE(child<QRadioButton>(*tool, "optChord_0")->isChecked());
@@ -256,6 +258,30 @@ TEST_F(ToolsTest, ToolsRegisterWhileOpenAndLetGoWhenClosed)
     EXPECT_EQ(host.ended, 1);
     EXPECT_EQ(keyboard.endReceiver, nullptr);
     EXPECT_EQ(keyboard.count(QStringLiteral("EndSequence")), 1);
+}
+
+TEST_F(ToolsTest, EveryToolIsTidyInBothLanguages)
+{
+    for (int language : {Lang::English, Lang::Spanish}) {
+        lang = language;
+        const auto look = [&](QWidget& tool) {
+            tool.adjustSize();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Untidy(&tool), QStringList()) << tool.objectName().toStdString() << language;
+            tool.grab().save(QStringLiteral("/tmp/tool-%1-%2.png")
+                                 .arg(tool.objectName(), language == Lang::English ? "en" : "es"));
+        };
+        auto interval = open<frmICTool>();
+        enter(*interval, note(F, 1));
+        look(*interval);
+        auto chord = open<frmCCTool>();
+        enter(*chord, note(E, -1));
+        look(*chord);
+        auto scale = open<frmSCTool>();
+        enter(*scale, note(B, -1));
+        look(*scale);
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace

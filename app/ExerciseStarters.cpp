@@ -3,6 +3,7 @@
 #include "app/CExerciseRegistry.h"
 #include "app/frmMain.h"
 #include "exercises/intervals/IntervalFamily.h"
+#include "exercises/progressions/ProgressionFamily.h"
 #include "exercises/protocol/ExerciseStarter.h"
 
 #include <QPointer>
@@ -27,4 +28,5 @@ void RegisterExerciseStarters(frmMain& main)
 {
     // One line per family: its registration names its types and windows.
     registerWindows(main, IntervalFamilyWindows());
+    registerWindows(main, ProgressionFamilyWindows());
 }

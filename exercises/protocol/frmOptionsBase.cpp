@@ -205,6 +205,7 @@ void frmOptionsBase::setTestType(int type)
     setWindowTitle(TestTypeName(type));
     TestTypeChanged(type);
     loadStoredOptions();
+    TestTypeSet();
 }
 
 void frmOptionsBase::ChangeLang()

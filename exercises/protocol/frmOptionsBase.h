@@ -100,6 +100,8 @@ protected:
     virtual void FillFamilyLists() {}
     // Called when TestType is written, before the stored options are read.
     virtual void TestTypeChanged(int type) { (void)type; }
+    // Called when TestType is written, once the stored options (or the defaults) are in place.
+    virtual void TestTypeSet() {}
     // Defaults beyond the common ones, before level 1 is applied, when nothing is stored.
     virtual void ApplyFamilyDefaults() {}
     // Sets every control from the record in record order, with the setters above.

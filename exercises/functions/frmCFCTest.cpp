@@ -196,6 +196,8 @@ QVariantList frmCFCTest::ScoreProperties() const
 
 bool frmCFCTest::HandleKey(QKeyEvent* event)
 {
+    // A typed note has no place of its own on the staff.
+    m_releaseX.reset();
     return CStaffView::ForwardKey(m_keybNote, event);
 }
 

@@ -5,6 +5,7 @@
 #include "exercises/functions/frmCFOptions.h"
 #include "exercises/protocol/testing/ProtocolFakes.h"
 #include "generate/CRandomSource.h"
+#include "notation/CNoteMenu.h"
 #include "notation/CStaffView.h"
 #include "score/CScore.h"
 #include "store/CAllExeOpts.h"
@@ -247,6 +248,55 @@ TEST_F(CFCTest, AWrongOrRepeatedNoteCountsAnErrorAndGoesAwayAfterTheErrorSound)
     EXPECT_EQ(w.Counters().Pending(), 0);
     clock.advance(1);
     EXPECT_EQ(w.Counters().Pending(), 1) << "a second's pause without playing";
+}
+
+TEST_F(CFCTest, NotesFromTheStaffAndTheNoteMenuAreJudgedAndAWrongOneIsDrawnWhereReleased)
+{
+    // Level 1: triads in major keys.
+    frmCFCTest& w = start();
+    CStaffView* staff = w.Staff();
+    const CStaffGeometry& g = staff->Notation().Geometry();
+    // A letter's height somewhere on the staff, whatever its octave.
+    auto yOf = [&](int letter) {
+        for (int octave = 0; octave <= 10; ++octave)
+            if (const auto step = g.Step(letter, octave))
+                return g.HeadCentreY(*step);
+        return -1;
+    };
+    const CChord chord = w.Question().chord;
+    // The note menu's items: 0 natural, 1 sharp, 2 flat, 3 double sharp, 4 double flat.
+    const int menuItem[] = {4, 2, 0, 1, 3};
+    auto enterOnStaff = [&](const CNote& note, int x) {
+        const QPoint at(x, yOf(note.Note()));
+        if (note.Accidental() == 0) {
+            // A double click enters the natural note at the height of the release.
+            QTest::mouseClick(staff, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(staff, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(staff, Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(staff, Qt::RightButton, {}, at);
+            auto* menu = staff->findChild<CNoteMenu*>();
+            ASSERT_NE(menu, nullptr);
+            menu->Item(menuItem[note.Accidental() + 2])->trigger();
+            menu->Menu()->hide();
+        }
+    };
+
+    // The letter after the fifth is in no triad; drawn where the mouse let go.
+    CNote wrong = *chord.Note(3);
+    wrong.setNote((wrong.Note() + 1) % 7);
+    const int releasedAt = 200;
+    enterOnStaff(wrong, releasedAt);
+    EXPECT_EQ(w.Counters().ErrorsInQuestion(), 1);
+    EXPECT_TRUE(inkAt(releasedAt));
+    EXPECT_FALSE(inkAt(noteX(0)));
+    keyboard.finish();
+    clock.advance(500);
+    EXPECT_FALSE(inkAt(releasedAt));
+
+    for (int i = 1; i <= chord.Notes(); ++i)
+        enterOnStaff(*chord.Note(i), 120);
+    expectCounters(1, 1, 1, "entered on the staff");
 }
 
 TEST_F(CFCTest, TellingDrawsEveryNoteThenPlaysOrWaitsThreeSeconds)

@@ -260,7 +260,8 @@ protected:
         FunctionOptions::SetUp();
         CTimeSource::install(&clock);
         host.keyboard = &keyboard;
-        host.mdi = &mdi;
+        mdi = std::make_unique<QMdiArea>();
+        host.mdi = mdi.get();
         profile = std::make_shared<CUserProf>();
         RunState().SetCurrentUserProf(profile);
     }
@@ -269,6 +270,7 @@ protected:
         if (started)
             started->CloseExercise();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdi.reset();
         RunState().SetCurrentUserProf(nullptr);
         CTimeSource::install(nullptr);
         FunctionOptions::TearDown();
@@ -296,7 +298,8 @@ protected:
     CManualTimeSource clock;
     FakeHost host;
     FakeKeyboard keyboard;
-    QMdiArea mdi;
+    // Made once the application exists.
+    std::unique_ptr<QMdiArea> mdi;
     std::shared_ptr<CUserProf> profile;
     QPointer<frmCFOptions> options;
     QPointer<frmExerciseBase> started;

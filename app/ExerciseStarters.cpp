@@ -2,6 +2,7 @@
 
 #include "app/CExerciseRegistry.h"
 #include "app/frmMain.h"
+#include "exercises/functions/FunctionFamily.h"
 #include "exercises/intervals/IntervalFamily.h"
 #include "exercises/progressions/ProgressionFamily.h"
 #include "exercises/protocol/ExerciseStarter.h"
@@ -29,4 +30,5 @@ void RegisterExerciseStarters(frmMain& main)
     // One line per family: its registration names its types and windows.
     registerWindows(main, IntervalFamilyWindows());
     registerWindows(main, ProgressionFamilyWindows());
+    registerWindows(main, FunctionFamilyWindows());
 }

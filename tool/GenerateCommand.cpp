@@ -1,9 +1,11 @@
+#include "exercises/functions/CFunctionQuestionPlan.h"
 #include "generate/CAleaChord.h"
 #include "generate/CAleaInterval.h"
 #include "generate/CAleaMelody.h"
 #include "generate/CAleaScale.h"
 #include "generate/CRandomSource.h"
 #include "generate/KeyTable.h"
+#include "tool/FunctionJson.h"
 #include "tool/JsonOut.h"
 #include "tool/TheoryJson.h"
 #include "tool/ToolRunner.h"
@@ -19,7 +21,7 @@
 namespace {
 
 const char* const kUsage =
-    "usage: generate interval|chord|scale|melody [--count N] [--seed S] [--min MIDI] "
+    "usage: generate interval|chord|scale|melody|function [--count N] [--seed S] [--min MIDI] "
     "[--max MIDI] [options]";
 
 constexpr int kMaxCount = 1000000;
@@ -274,6 +276,16 @@ Question melodyQuestions(const Flags& flags)
     };
 }
 
+Question functionQuestions(const Flags& flags)
+{
+    const QList<qint32> scales = idList(flags, "scales", {1, 2, 3, 4}, 1, 4);
+    const QList<qint32> families = idList(flags, "families", {0, 1, 2, 3, 4, 5}, 0, 5);
+    const FunctionQuestionOptions options{flags.switches.contains(QStringLiteral("limit-key")),
+                                          flags.switches.contains(QStringLiteral("identification"))};
+    auto plan = std::make_shared<CFunctionQuestionPlan>(scales, families, options);
+    return [plan] { return FunctionQuestionJson(plan->Next()); };
+}
+
 struct Kind {
     QStringList valueFlags;
     QStringList switchFlags;
@@ -290,6 +302,10 @@ const QMap<QString, Kind>& kinds()
          {common + QStringList{"chords", "inversions", "accidentals"}, {}, chordQuestions}},
         {"scale", {common + QStringList{"scales", "side"}, {"limit-key"}, scaleQuestions}},
         {"melody", {common + QStringList{"keys", "key", "notes", "tempo"}, {}, melodyQuestions}},
+        {"function",
+         {{"count", "seed", "scales", "families"},
+          {"limit-key", "identification"},
+          functionQuestions}},
     };
     return map;
 }

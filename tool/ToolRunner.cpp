@@ -36,6 +36,7 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("score"), whole(RunScoreCommand)},
         {QStringLiteral("chord"), whole(RunChordCommand)},
         {QStringLiteral("scale"), whole(RunScaleCommand)},
+        {QStringLiteral("function"), whole(RunFunctionCommand)},
         {QStringLiteral("generate"), RunGenerateCommand},
         {QStringLiteral("compile-library"), whole(RunCompileLibraryCommand)},
     };

@@ -36,5 +36,6 @@ ToolResult RunDumpCommand(const QStringList& args, QTextStream& out);
 ToolResult RunScoreCommand(const QStringList& args);
 ToolResult RunChordCommand(const QStringList& args);
 ToolResult RunScaleCommand(const QStringList& args);
+ToolResult RunFunctionCommand(const QStringList& args);
 ToolResult RunGenerateCommand(const QStringList& args, QTextStream& out);
 ToolResult RunCompileLibraryCommand(const QStringList& args);

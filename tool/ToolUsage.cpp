@@ -30,11 +30,19 @@ const std::pair<const char*, const char*> kCommands[] = {
               "      position, by default).\n"},
     {"scale", "  scale ID NOTE\n"
               "      The scale of type ID (1..25) on NOTE.\n"},
+    {"function", "  function SCALE_TYPE TONIC FAMILY DEGREE [--limit-key] [--identification]\n"
+                 "      The harmonic-function question on TONIC in scale type 1..4 (major,\n"
+                 "      natural, harmonic, melodic minor), family 0..5 (triads, sevenths,\n"
+                 "      secondary dominants, secondary diminished sevenths, augmented\n"
+                 "      sixths, Neapolitan sixth) and degree 1..7, after the exercise's\n"
+                 "      respelling and adjustments; --limit-key keeps the key under five\n"
+                 "      accidentals, --identification adds identification's rule.\n"
+                 "      key_signature is 1 sharps, -1 flats, 0 none.\n"},
     {"score", "  score TYPE NOTES HITS ERRORS REPEAT SECONDS [FERRORS FREPEAT MINNOTES\n"
               "        USEDEDUCTION DEDUCTION]\n"
               "      The mark of an exercise of TYPE (1..28) from its counters, by the\n"
               "      type's default formula or by the five formula values given.\n"},
-    {"generate", "  generate interval|chord|scale|melody [OPTIONS]\n"
+    {"generate", "  generate interval|chord|scale|melody|function [OPTIONS]\n"
                  "      Questions as an exercise asks them, one JSON object a line.\n"
                  "      --count N          how many questions (1..1000000, default 1)\n"
                  "      --seed S           a fixed random seed (0..4294967295)\n"
@@ -57,7 +65,12 @@ const std::pair<const char*, const char*> kCommands[] = {
                  "                         (default selected)\n"
                  "      --key N            the key when --keys is selected (0..23)\n"
                  "      --notes N          notes in the melody (1..100, default 4)\n"
-                 "      --tempo MS         milliseconds a beat (2..65535, default 1000)\n"},
+                 "      --tempo MS         milliseconds a beat (2..65535, default 1000)\n"
+                 "    function (only --count and --seed of the above):\n"
+                 "      --scales LIST      scale types 1..4 (default 1,2,3,4)\n"
+                 "      --families LIST    function families 0..5 (default 0,1,2,3,4,5)\n"
+                 "      --limit-key        keys under five accidentals only\n"
+                 "      --identification   the identification exercise's questions\n"},
     {"dump", "  dump FILE\n"
              "      The whole content of any file of the program (system file, options,\n"
              "      profile, instrument names, sequence, progression library, analysis).\n"},

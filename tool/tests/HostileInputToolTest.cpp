@@ -63,11 +63,12 @@ protected:
 TEST(ToolHelp, HelpListsEverySubcommandAndOptionOnStdout)
 {
     const QStringList subcommands{"text",  "interval", "identify", "chord",          "scale",
-                                  "score", "generate", "dump",     "compile-library"};
+                                  "score", "generate", "dump",     "compile-library", "function"};
     const QStringList generateOptions{"--count",      "--seed",        "--min",       "--max",
                                       "--intervals",  "--accidentals", "--direction", "--chords",
                                       "--inversions", "--scales",      "--side",      "--limit-key",
-                                      "--keys",       "--key",         "--notes",     "--tempo"};
+                                      "--keys",       "--key",         "--notes",     "--tempo",
+                                      "--families",   "--identification"};
     for (const QStringList& args :
          {QStringList{"--help"}, QStringList{"-h"}, QStringList{"help"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());

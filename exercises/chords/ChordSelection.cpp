@@ -12,6 +12,22 @@ void collectTags(const QList<CatalogueNode>& nodes, QList<int>& tags)
     }
 }
 
+// Walks the nodes in node order; an unchecked node's checked descendants move up to the
+// nearest checked ancestor.
+void keepChecked(const QList<CatalogueNode>& nodes, const QString& text, int& index,
+                 QList<CatalogueNode>& into)
+{
+    for (const CatalogueNode& node : nodes) {
+        const bool checked = NodeChecked(text, index++);
+        CatalogueNode copy = node;
+        copy.children.clear();
+        QList<CatalogueNode>& children = checked ? copy.children : into;
+        keepChecked(node.children, text, index, children);
+        if (checked)
+            into.append(copy);
+    }
+}
+
 } // namespace
 
 QList<int> NodeTags(ChordKinds::Kind kind)
@@ -50,6 +66,24 @@ QList<qint32> IdsFromNodeText(ChordKinds::Kind kind, const QString& nodes)
         if (NodeChecked(nodes, i) && !IsGroupTag(tags[i]))
             ids << tags[i];
     return ids;
+}
+
+QList<CatalogueNode> CheckedList(ChordKinds::Kind kind, qint32 mask)
+{
+    QList<CatalogueNode> items;
+    const QList<CatalogueNode> all = ChordKinds::Items(kind);
+    for (int i = 0; i < all.size() && i < 31; ++i)
+        if (mask & (qint32(1) << i))
+            items << all[i];
+    return items;
+}
+
+QList<CatalogueNode> CheckedTree(ChordKinds::Kind kind, const QString& nodes)
+{
+    QList<CatalogueNode> tree;
+    int index = 0;
+    keepChecked(ChordKinds::Items(kind), nodes, index, tree);
+    return tree;
 }
 
 QString AllNodesText(ChordKinds::Kind kind, bool checked)

@@ -30,6 +30,10 @@ qint32 FirstItemsMask(ChordKinds::Kind kind, int count);
 // node, and so does a missing one (a shorter text from an older tree).
 bool NodeChecked(const QString& nodes, int index);
 QList<qint32> IdsFromNodeText(ChordKinds::Kind kind, const QString& nodes);
+// The answers an identification window offers: the checked list items, or the checked tree
+// nodes, each under its nearest checked ancestor, in their order.
+QList<CatalogueNode> CheckedList(ChordKinds::Kind kind, qint32 mask);
+QList<CatalogueNode> CheckedTree(ChordKinds::Kind kind, const QString& nodes);
 // Every node checked, or none.
 QString AllNodesText(ChordKinds::Kind kind, bool checked);
 

@@ -337,3 +337,36 @@ TEST_F(ChordsCore, RegistersByClefKeepEveryChordInside)
 }
 
 } // namespace
+
+namespace {
+
+QStringList flatten(const QList<CatalogueNode>& nodes, int depth = 0)
+{
+    QStringList out;
+    for (const CatalogueNode& node : nodes) {
+        out << QString(depth, QLatin1Char('-')) + QString::number(node.tag);
+        out << flatten(node.children, depth + 1);
+    }
+    return out;
+}
+
+TEST(ChordsCoreAnswers, AnswersKeepTheCheckedNodesUnderTheirCheckedAncestors)
+{
+    SetLangSource([] { return Lang::English; });
+    // Triads with major and minor; sevenths unchecked but its dominant seventh checked by hand;
+    // nothing else.
+    QString text = ChordSelection::AllNodesText(Kind::Mixed, false);
+    text[0] = text[1] = text[2] = text[6] = QLatin1Char('1');
+    EXPECT_EQ(flatten(ChordSelection::CheckedTree(Kind::Mixed, text)),
+              (QStringList{"1003", "-1", "-2", "5"}));
+    QString extended = ChordSelection::AllNodesText(Kind::Extended, false);
+    extended[5] = extended[9] = QLatin1Char('1');
+    EXPECT_EQ(flatten(ChordSelection::CheckedTree(Kind::Extended, extended)),
+              (QStringList{"1496", "-33"}));
+    const auto list = ChordSelection::CheckedList(Kind::Triads, 0b1100);
+    EXPECT_EQ(flatten(list), (QStringList{"4", "3"}));
+    EXPECT_EQ(list[0].caption, QStringLiteral("Diminished"));
+    SetLangSource(nullptr);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "app/CExerciseRegistry.h"
 #include "app/frmMain.h"
+#include "exercises/chords/ChordFamily.h"
 #include "exercises/intervals/IntervalFamily.h"
 #include "exercises/protocol/ExerciseStarter.h"
 
@@ -26,4 +27,5 @@ void RegisterExerciseStarters(frmMain& main)
 {
     // One line per family: its registration names its types and windows.
     registerWindows(main, IntervalFamilyWindows());
+    registerWindows(main, ChordFamilyWindows());
 }

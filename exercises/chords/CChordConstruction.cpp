@@ -43,11 +43,3 @@ QList<CNote> CChordConstruction::KnownNotes() const
             notes << *m_chord.Note(position);
     return notes;
 }
-
-QList<CNote> CChordConstruction::AllNotes() const
-{
-    QList<CNote> notes;
-    for (int position = 1; position <= m_chord.Notes(); ++position)
-        notes << *m_chord.Note(position);
-    return notes;
-}

@@ -23,8 +23,6 @@ public:
     bool Complete() const;
     // The known notes in chord order.
     QList<CNote> KnownNotes() const;
-    // Every note of the chord, for telling the answer.
-    QList<CNote> AllNotes() const;
 
 private:
     CChord m_chord;

@@ -1,5 +1,6 @@
 #include "exercises/chords/ChordNoteLayout.h"
 
+#include "theory/CChord.h"
 #include "theory/CNote.h"
 
 namespace {
@@ -14,6 +15,14 @@ namespace ChordNoteLayout {
 int NextX(const Placement& placed, const CNote& note)
 {
     return placed.next + (note.Accidental() != 0 ? kAccidentalRoom : 0);
+}
+
+QList<CNote> NotesOf(const CChord& chord)
+{
+    QList<CNote> notes;
+    for (int position = 1; position <= chord.Notes(); ++position)
+        notes << *chord.Note(position);
+    return notes;
 }
 
 Placement Place(const QList<CNote>& notes)

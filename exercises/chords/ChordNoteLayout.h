@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class CChord;
 class CNote;
 
 // Where chord notes are drawn side by side on the staff, left to right in chord order: from 55,
@@ -16,6 +17,8 @@ struct Placement {
     int next = kFirstX;
 };
 
+// The chord's notes in chord order.
+QList<CNote> NotesOf(const CChord& chord);
 Placement Place(const QList<CNote>& notes);
 // The x of one more note drawn after the placed ones.
 int NextX(const Placement& placed, const CNote& note);

@@ -7,12 +7,15 @@ namespace {
 constexpr int kTagRole = Qt::UserRole;
 // Bits of a stored 32-bit mask.
 constexpr int kMaskBits = 31;
+// The longest chord name without scrolling sideways.
+constexpr int kMinimumWidth = 210;
 
 } // namespace
 
 CChordList::CChordList(Use use, QWidget* parent) : QListWidget(parent), m_use(use)
 {
     setObjectName(QStringLiteral("lwChords"));
+    setMinimumWidth(kMinimumWidth);
     connect(this, &QListWidget::itemChanged, this, [this] {
         if (!m_setting)
             emit userChecked();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kTagRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1;
+constexpr int kMinimumWidth = 250;
 
 int tagOf(const QTreeWidgetItem* item)
 {
@@ -50,6 +51,8 @@ CChordTree::CChordTree(Use use, QWidget* parent) : QTreeWidget(parent), m_use(us
     setObjectName(QStringLiteral("twChords"));
     setHeaderHidden(true);
     setColumnCount(1);
+    // The longest chord names three levels deep, without scrolling sideways.
+    setMinimumWidth(kMinimumWidth);
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
         if (!m_setting)
             checkChanged(item);

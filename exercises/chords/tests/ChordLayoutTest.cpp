@@ -113,6 +113,14 @@ TEST_F(ChordLayout, DISABLED_Screenshots)
             EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
             w->hide();
         }
+        // The widest chords, told: seven notes with their accidentals.
+        frmExerciseBase* told = makeExercise(TestTypes::EleventhThirteenthConstruction);
+        told->Load();
+        keep << told;
+        told->show();
+        told->findChild<QPushButton*>(QStringLiteral("cmdTell"))->click();
+        EXPECT_TRUE(told->grab().save(QStringLiteral("/tmp/chords-told-%1.png")
+                                          .arg(QLatin1String(lang == Lang::English ? "en" : "es"))));
     }
 }
 

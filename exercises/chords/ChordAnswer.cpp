@@ -2,6 +2,8 @@
 
 #include "theory/CChord.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAugmentedTriad = 3;
@@ -29,6 +31,20 @@ bool IsRight(const CChord& chord, int answeredId, int answeredInversion, Inversi
     const bool anyInversion = rule == InversionRule::SameSoundAnyInversion &&
                               (chord.ID() == kAugmentedTriad || chord.ID() == kDiminishedSeventh);
     return anyInversion || answeredInversion == chord.Inversion();
+}
+
+QList<qint32> PossibleInversions(const QList<qint32>& chords, const QList<qint32>& inversions)
+{
+    QList<qint32> possible;
+    for (const qint32 inversion : inversions)
+        for (const qint32 id : chords) {
+            CChord chord;
+            chord.Value(id, 0, 0, 5, inversion);
+            if (!possible.contains(chord.Inversion()))
+                possible << chord.Inversion();
+        }
+    std::sort(possible.begin(), possible.end());
+    return possible;
 }
 
 std::optional<int> InversionForKey(QChar key)

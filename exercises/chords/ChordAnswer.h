@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,10 @@ namespace ChordAnswer {
 enum class InversionRule { Exact, SameSoundAnyInversion };
 
 bool IsRight(const CChord& chord, int answeredId, int answeredInversion, InversionRule rule);
+
+// The inversions the questions can have: an allowed inversion a chord cannot take (any
+// inversion of an 11th or 13th, a third inversion of a triad) leaves it in root position.
+QList<qint32> PossibleInversions(const QList<qint32>& chords, const QList<qint32>& inversions);
 
 // R or F: root position (1); 1..4 and their shifted forms on a US keyboard: the first .. fourth
 // inversion (2..5); other keys none.

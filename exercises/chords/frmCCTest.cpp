@@ -102,6 +102,7 @@ void frmCCTest::notNotifyNote(CNote& note)
         return;
     switch (m_construction.Enter(note, m_typed)) {
     case CChordConstruction::Outcome::Known:
+        EditCycle().Session().setErrorSoundPlaying(false);
         ShowStatus(StandardPrompt());
         drawKnown();
         break;

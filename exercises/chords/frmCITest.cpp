@@ -113,7 +113,8 @@ void frmCITest::PrepareExercise()
     else
         m_lwChords->Show(ChordSelection::CheckedList(options.Kind(), options.mask));
     // Only the inversions the questions may have can be answered.
-    const QList<qint32> allowed = options.Inversions();
+    const QList<qint32> allowed =
+        ChordAnswer::PossibleInversions(options.Chords(), options.Inversions());
     for (int i = 0; i < m_optInv.size(); ++i)
         m_optInv[i]->setEnabled(allowed.contains(i + 1));
     if (!allowed.isEmpty())

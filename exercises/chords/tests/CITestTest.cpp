@@ -181,3 +181,24 @@ TEST_F(CITest, TellingShowsTheLongNameAndInversionCapitalisedInEnglishLowerInSpa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CITest, AChordThatCannotTakeTheAllowedInversionIsAnsweredInRootPosition)
+{
+    // Mixed chords with only the 11ths and 13ths and only the first inversion: such chords are
+    // never inverted, so root position must be the answer offered.
+    frmCITest& w = open(TestTypes::MixedChordIdentification, [](frmCCOptions& o) {
+        o.ChordTree()->setNodeText(QString(19, QLatin1Char('0')) + QString(24, QLatin1Char('1')));
+        onlyInversions(o, {2});
+    });
+    EXPECT_EQ(w.Question().Inversion(), 1);
+    EXPECT_TRUE(inversionOption(0)->isEnabled());
+    EXPECT_FALSE(inversionOption(1)->isEnabled());
+    EXPECT_EQ(w.ChosenInversion(), 1);
+    w.SelectAnswer(w.Question().ID());
+    button("cmdDone")->click();
+    expectCounters(1, 1, 0, "answerable");
+}
+
+} // namespace

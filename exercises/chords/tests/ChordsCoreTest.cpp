@@ -272,6 +272,22 @@ TEST_F(ChordsCore, IdentificationNeedsTypeAndInversionExceptForChordsThatSoundAl
     }
 }
 
+TEST_F(ChordsCore, OnlyInversionsAChordCanTakeAreOffered)
+{
+    const struct {
+        QList<qint32> chords, inversions, possible;
+    } cases[] = {
+        {{1, 2}, {2}, {2}},
+        {{5, 21}, {2, 3}, {1, 2, 3}},   // an 11th stays in root position
+        {{1, 16}, {4, 5}, {1, 4, 5}},   // a triad has no third inversion
+        {{30, 38}, {1, 2, 3, 4, 5}, {1}},
+        {{16}, {5, 1}, {1, 5}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChordAnswer::PossibleInversions(c.chords, c.inversions), c.possible)
+            << c.chords.size() << " " << c.inversions.size();
+}
+
 TEST_F(ChordsCore, InversionKeys)
 {
     const struct {

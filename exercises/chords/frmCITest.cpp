@@ -51,7 +51,7 @@ void frmCITest::build()
     for (int i = 0; i < ChordKinds::kInversions; ++i) {
         auto* option = new QRadioButton(FamilyArea());
         option->setObjectName(QStringLiteral("optInv_%1").arg(i));
-        option->installEventFilter(this);
+        AnswerOnDoubleClick(option);
         m_inversions->addButton(option, i + 1);
         options->addWidget(option);
         m_optInv << option;
@@ -182,16 +182,4 @@ bool frmCITest::HandleKey(QKeyEvent* event)
     if (m_optInv[*inversion - 1]->isEnabled())
         ChooseInversion(*inversion);
     return true;
-}
-
-bool frmCITest::eventFilter(QObject* watched, QEvent* event)
-{
-    if (frmChordTestBase::eventFilter(watched, event))
-        return true;
-    // A double click on an inversion answers at once.
-    auto* option = qobject_cast<QRadioButton*>(watched);
-    if (option && event->type() == QEvent::MouseButtonDblClick && m_optInv.contains(option) &&
-        DoneButton()->isEnabled())
-        DoneButton()->click();
-    return false;
 }

@@ -38,7 +38,6 @@ protected:
     void ShowQuestionAgain() override;
     void CaptionFamily() override;
     bool HandleKey(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();

@@ -415,6 +415,10 @@ bool frmExerciseBase::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyPress &&
                previewKey(watched, static_cast<QKeyEvent*>(event))) {
         return true;
+    } else if (event->type() == QEvent::MouseButtonDblClick && m_cmdDone &&
+               m_answerOnDoubleClick.contains(qobject_cast<QWidget*>(watched))) {
+        if (m_cmdDone->isEnabled())
+            m_cmdDone->click();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -100,6 +100,8 @@ protected:
     QPushButton* AddDoneButton();
     QPushButton* AddRepeatButton();
     QPushButton* DoneButton() const { return m_cmdDone; }
+    // A double click on widget (an answer option) presses cmdDone while it is enabled.
+    void AnswerOnDoubleClick(QWidget* widget) { m_answerOnDoubleClick << widget; }
     QPushButton* RepeatButton() const { return m_cmdRepeat; }
     IExerciseKeyboard* Keyboard() const { return m_keyboard; }
     // Moves the keyboard window to the register the clef's notes are played in.
@@ -210,6 +212,7 @@ private:
     QPushButton* m_cmdHelp;
     QPushButton* m_cmdDone = nullptr;
     QPushButton* m_cmdRepeat = nullptr;
+    QList<QPointer<QWidget>> m_answerOnDoubleClick;
     QStatusBar* m_stBar;
     QLabel* m_panel1;
     QLabel* m_panel2;

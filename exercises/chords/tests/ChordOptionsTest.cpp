@@ -25,7 +25,7 @@ namespace {
 
 using Ids = QList<qint32>;
 
-// The Part's list orders and the chords of the 11ths and 13ths groups, in tree order.
+// The list orders of the families and the chords of the 11ths and 13ths groups, in tree order.
 const Ids kTriads{1, 2, 4, 3};
 const Ids kSevenths{5, 6, 7, 8, 9, 10, 11};
 const Ids kNinths{16, 17, 19, 18, 20};

@@ -11,7 +11,6 @@
 #include "text/TextTable.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>

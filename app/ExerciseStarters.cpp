@@ -2,6 +2,7 @@
 
 #include "app/CExerciseRegistry.h"
 #include "app/frmMain.h"
+#include "exercises/chords/ChordFamily.h"
 #include "exercises/functions/FunctionFamily.h"
 #include "exercises/intervals/IntervalFamily.h"
 #include "exercises/progressions/ProgressionFamily.h"
@@ -31,4 +32,5 @@ void RegisterExerciseStarters(frmMain& main)
     registerWindows(main, IntervalFamilyWindows());
     registerWindows(main, ProgressionFamilyWindows());
     registerWindows(main, FunctionFamilyWindows());
+    registerWindows(main, ChordFamilyWindows());
 }

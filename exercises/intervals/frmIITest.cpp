@@ -82,7 +82,7 @@ void frmIITest::build()
     layout->addLayout(rows, 1);
 
     for (QRadioButton* option : m_optInt1 + m_optInt2)
-        option->installEventFilter(this);
+        AnswerOnDoubleClick(option);
     connect(m_numbers, &QButtonGroup::idToggled, this, [this](int number, bool checked) {
         if (checked)
             numberSelected(number);
@@ -219,18 +219,4 @@ bool frmIITest::HandleKey(QKeyEvent* event)
     default:
         return false;
     }
-}
-
-bool frmIITest::eventFilter(QObject* watched, QEvent* event)
-{
-    if (frmExerciseBase::eventFilter(watched, event))
-        return true;
-    // A double click on a number or a quality answers at once.
-    auto* option = qobject_cast<QRadioButton*>(watched);
-    if (option && event->type() == QEvent::MouseButtonDblClick &&
-        (m_optInt1.contains(option) || m_optInt2.contains(option))) {
-        if (DoneButton()->isEnabled())
-            DoneButton()->click();
-    }
-    return false;
 }

@@ -49,7 +49,6 @@ protected:
     void CaptionFamily() override;
     QVariantList ScoreProperties() const override;
     bool HandleKey(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();

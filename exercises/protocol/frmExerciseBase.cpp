@@ -198,9 +198,14 @@ void frmExerciseBase::UseClefRegister(int clef)
 
 void frmExerciseBase::PrepareStaff(CStaffView* staff, int clef, StaffEntry entry)
 {
+    PrepareStaff(staff, clef, entry, kStaffTop);
+}
+
+void frmExerciseBase::PrepareStaff(CStaffView* staff, int clef, StaffEntry entry, int top)
+{
     UseClefRegister(clef);
     const bool takesNotes = entry == StaffEntry::Notes;
-    staff->InitNotation(kStaffTop, takesNotes ? m_host.NoteMenu() : nullptr,
+    staff->InitNotation(top, takesNotes ? m_host.NoteMenu() : nullptr,
                         takesNotes ? this : nullptr, clef);
 }
 
@@ -410,6 +415,10 @@ bool frmExerciseBase::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyPress &&
                previewKey(watched, static_cast<QKeyEvent*>(event))) {
         return true;
+    } else if (event->type() == QEvent::MouseButtonDblClick && m_cmdDone &&
+               m_answerOnDoubleClick.contains(qobject_cast<QWidget*>(watched))) {
+        if (m_cmdDone->isEnabled())
+            m_cmdDone->click();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -100,6 +100,8 @@ protected:
     QPushButton* AddDoneButton();
     QPushButton* AddRepeatButton();
     QPushButton* DoneButton() const { return m_cmdDone; }
+    // A double click on widget (an answer option) presses cmdDone while it is enabled.
+    void AnswerOnDoubleClick(QWidget* widget) { m_answerOnDoubleClick << widget; }
     QPushButton* RepeatButton() const { return m_cmdRepeat; }
     IExerciseKeyboard* Keyboard() const { return m_keyboard; }
     // Moves the keyboard window to the register the clef's notes are played in.
@@ -108,6 +110,8 @@ protected:
     enum class StaffEntry { None, Notes };
     // The clef's keyboard register, and the staff drawn in the clef at the common top offset.
     void PrepareStaff(CStaffView* staff, int clef, StaffEntry entry);
+    // The same with the staff's lines starting at top (families with notes high above).
+    void PrepareStaff(CStaffView* staff, int clef, StaffEntry entry, int top);
     IExerciseHost& Host() const { return m_host; }
     CQuestionCycle& EditCycle() { return m_cycle; }
     CExerciseCounters& EditCounters() { return m_cycle.Counters(); }
@@ -208,6 +212,7 @@ private:
     QPushButton* m_cmdHelp;
     QPushButton* m_cmdDone = nullptr;
     QPushButton* m_cmdRepeat = nullptr;
+    QList<QPointer<QWidget>> m_answerOnDoubleClick;
     QStatusBar* m_stBar;
     QLabel* m_panel1;
     QLabel* m_panel2;

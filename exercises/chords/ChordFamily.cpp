@@ -1,0 +1,17 @@
+#include "exercises/chords/ChordFamily.h"
+
+#include "exercises/ExerciseCatalogue.h"
+#include "exercises/chords/frmCCOptions.h"
+#include "exercises/chords/frmCCTest.h"
+#include "exercises/chords/frmCITest.h"
+
+QList<ExerciseWindows> ChordFamilyWindows()
+{
+    QList<ExerciseWindows> windows;
+    for (int type = TestTypes::TriadConstruction; type <= TestTypes::MixedChordConstruction; ++type)
+        windows << WindowsFor<frmCCOptions, frmCCTest>(type);
+    for (int type = TestTypes::TriadIdentification; type <= TestTypes::MixedChordIdentification;
+         ++type)
+        windows << WindowsFor<frmCCOptions, frmCITest>(type);
+    return windows;
+}

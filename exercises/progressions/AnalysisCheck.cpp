@@ -246,6 +246,21 @@ QString Mismatch(qint16 mode, qint32 code, qint32 inversion, const QList<CNote>&
         .arg(named, key, others.join(QStringLiteral(" or ")));
 }
 
+QList<int> Members(qint16 mode, qint32 code, const QList<CNote>& notes)
+{
+    if (notes.isEmpty())
+        return {};
+    for (const Shape& shape : shapesFor(mode, code)) {
+        if (!fit(shape, notes))
+            continue;
+        QList<int> members;
+        for (const CNote& note : notes)
+            members << memberOf(shape, note);
+        return members;
+    }
+    return {};
+}
+
 QString SpelledName(const CNote& note)
 {
     static const char* const signs[5] = {"bb", "b", "", "#", "x"};

@@ -26,6 +26,10 @@ QList<Reading> Readings(qint16 mode, const QList<CNote>& notes);
 // Empty when code and inversion describe the notes; otherwise why not, in one line.
 QString Mismatch(qint16 mode, qint32 code, qint32 inversion, const QList<CNote>& notes);
 
+// The chord member each note is (0 root, 1 third, 2 fifth, 3 seventh or the fourth tone of a
+// sixth chord); empty when the notes are not the chord the code names.
+QList<int> Members(qint16 mode, qint32 code, const QList<CNote>& notes);
+
 // "C5", "F#4", "Bbb3", "Gx2": the note syntax of the library sources.
 QString SpelledName(const CNote& note);
 

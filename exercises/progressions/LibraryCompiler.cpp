@@ -2,6 +2,7 @@
 
 #include "exercises/progressions/AnalysisCheck.h"
 #include "exercises/progressions/AnalysisCodes.h"
+#include "exercises/progressions/VoiceLeading.h"
 #include "store/Windows1252.h"
 
 #include <QFile>
@@ -30,6 +31,8 @@ struct PackSource {
     // Chord lines, including those that had mistakes.
     int chordLines = 0;
     QList<CNote> reference;
+    // The chord line before, when it was read and matched its analysis.
+    std::optional<VoiceLeading::Chord> previous;
 };
 
 // The tonic triad the exercise plays as reference when a progression names none.
@@ -260,15 +263,27 @@ void Parser::parseReference(const QString& value)
 void Parser::parseStep(const QString& label, const QString& value)
 {
     ++m_pack->chordLines;
+    const std::optional<VoiceLeading::Chord> previous =
+        std::exchange(m_pack->previous, std::nullopt);
     const auto analysis = parseAnalysis(label);
     const auto notes = parseNotes(value);
     if (!analysis || !notes)
         return;
+    m_pack->steps << StepSource{m_line, *analysis, *notes};
     const QString mismatch =
         AnalysisCheck::Mismatch(m_pack->mode, analysis->Analysis(), analysis->Inversion(), *notes);
-    if (!mismatch.isEmpty())
+    if (!mismatch.isEmpty()) {
         error(mismatch);
-    m_pack->steps << StepSource{m_line, *analysis, *notes};
+        return;
+    }
+    // Voice leading is judged only between chords that are what their analysis says.
+    const VoiceLeading::Chord chord{analysis->Analysis(), analysis->Inversion(), *notes};
+    QStringList faults = VoiceLeading::ChordFaults(chord);
+    if (previous)
+        faults << VoiceLeading::MotionFaults(m_pack->mode, *previous, chord);
+    for (const QString& fault : faults)
+        error(fault);
+    m_pack->previous = chord;
 }
 
 std::optional<CStepAnalysis> Parser::parseAnalysis(const QString& label)

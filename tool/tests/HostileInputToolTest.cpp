@@ -29,7 +29,7 @@ namespace {
 
 const char* const kPack = "progression: minor\n"
                           "I: C4 Eb5 G5 C6\n"
-                          "V M (1): B3 D5 G5\n"
+                          "V M (1): B3 D5 G5 G5\n"
                           "I: C4 C5 Eb5 G5\n";
 
 // Any control character (C0, DEL, C1) in the output.

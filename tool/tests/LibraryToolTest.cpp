@@ -14,7 +14,7 @@ const char* const kSource = "name: Tiny\n"
                             "tempo: 250\n"
                             "progression: minor\n"
                             "I: C4 Eb5 G5 C6\n"
-                            "V M (1): B3 D5 G5\n"
+                            "V M (1): B3 D5 G5 G5\n"
                             "I: C4 C5 Eb5 G5\n";
 
 std::shared_ptr<CStepAnalysis> step(qint32 code, qint32 inversion)

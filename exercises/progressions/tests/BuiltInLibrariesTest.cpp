@@ -1,3 +1,4 @@
+#include "exercises/progressions/AnalysisCodes.h"
 #include "exercises/progressions/CSeqLib.h"
 #include "exercises/progressions/LibraryCompiler.h"
 
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -18,11 +21,17 @@ struct BuiltIn {
 
 // In name order, which is the order of the exercise's difficulty levels.
 const BuiltIn kBuiltIns[] = {
-    {"cadences-major", "Cadences 1: major keys", 9},
-    {"cadences-minor", "Cadences 2: minor keys", 8},
-    {"cadences-inversions", "Cadences 3: inversions and sevenths", 9},
-    {"chromatic-secondary", "Chromatic 1: secondary dominants", 8},
-    {"chromatic-sixths", "Chromatic 2: Neapolitan and augmented sixths", 8},
+    {"cadences-major", "01 Cadences in major keys", 12},
+    {"cadences-minor", "02 Cadences in minor keys", 12},
+    {"first-inversions", "03 First inversions", 12},
+    {"six-four-chords", "04 Six-four chords", 10},
+    {"cadences-inversions", "05 Inversions and the dominant seventh", 13},
+    {"diatonic-sevenths", "06 Diatonic seventh chords", 12},
+    {"minor-alterations", "07 Altered chords of the minor key", 10},
+    {"borrowed-chords", "08 Chords borrowed from the minor", 10},
+    {"chromatic-secondary", "09 Secondary dominants", 16},
+    {"secondary-diminished", "10 Secondary diminished chords", 12},
+    {"chromatic-sixths", "11 Neapolitan and augmented sixths", 12},
 };
 
 QString sourceOf(const BuiltIn& b)
@@ -172,4 +181,47 @@ TEST(BuiltInLibraries, TheParallelCheckFindsParallels)
     EXPECT_EQ(parallels({48, 64, 67, 72}, {53, 65, 69, 72}), QStringList());
     EXPECT_EQ(parallels({48, 55, 64, 72}, {43, 62, 67, 71}),
               QStringList{QStringLiteral("voices 1 and 2")});
+}
+
+// Each chord of the answer dialog in the mode it belongs to: the raised and altered chords
+// of the minor key in minor, the chords borrowed from the minor in major, each secondary
+// chord where its degree is a major or minor triad.
+TEST(BuiltInLibraries, TogetherTheyAskEveryChordAndInversionInBothModes)
+{
+    std::set<std::pair<qint16, qint32>> asked;
+    std::set<qint32> inversions;
+    int progressions = 0;
+    for (const BuiltIn& b : kBuiltIns) {
+        const auto lib = compiled(b);
+        ASSERT_TRUE(lib) << b.file;
+        for (const auto& pack : lib->SeqPacks()) {
+            ++progressions;
+            const qint16 mode = pack->Analysis()->Mode();
+            for (const auto& step : pack->Analysis()->StepsAnalysis()) {
+                asked.insert({mode, step->Analysis()});
+                inversions.insert(step->Inversion());
+            }
+        }
+    }
+    EXPECT_GE(progressions, 120);
+    EXPECT_EQ(inversions, (std::set<qint32>{1, 2, 3, 4}));
+
+    const QList<qint32> bothModes{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14,
+                                  17, 18, 19, 20, 24, 25, 26, 27, 38, 39, 40, 41};
+    const QList<qint32> majorOnly{12, 16, 23, 35, 36, 37};
+    const QList<qint32> minorOnly{21, 28, 29, 30, 31, 32, 33, 34, 42, 43};
+    QList<qint32> covered;
+    for (const auto& [modes, codes] :
+         {std::pair{QList<qint16>{0, 1}, bothModes}, std::pair{QList<qint16>{0}, majorOnly},
+          std::pair{QList<qint16>{1}, minorOnly}}) {
+        for (qint32 code : codes) {
+            covered << code;
+            for (qint16 mode : modes)
+                EXPECT_TRUE(asked.count({mode, code}))
+                    << AnalysisCodes::CodeText(code).toStdString()
+                    << (mode == 0 ? " in major" : " in minor");
+        }
+    }
+    std::sort(covered.begin(), covered.end());
+    EXPECT_EQ(covered, AnalysisCodes::AllCodes());
 }

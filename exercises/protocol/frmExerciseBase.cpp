@@ -198,10 +198,15 @@ void frmExerciseBase::UseClefRegister(int clef)
 
 void frmExerciseBase::PrepareStaff(CStaffView* staff, int clef, StaffEntry entry)
 {
+    PrepareStaff(staff, clef, entry, kStaffTop);
+}
+
+void frmExerciseBase::PrepareStaff(CStaffView* staff, int clef, StaffEntry entry, int top)
+{
     UseClefRegister(clef);
     const bool takesNotes = entry == StaffEntry::Notes;
-    staff->InitNotation(kStaffTop, takesNotes ? m_host.NoteMenu() : nullptr,
-                        takesNotes ? this : nullptr, clef);
+    staff->InitNotation(top, takesNotes ? m_host.NoteMenu() : nullptr, takesNotes ? this : nullptr,
+                        clef);
 }
 
 void frmExerciseBase::RegisterWithKeyboard()

@@ -108,6 +108,8 @@ protected:
     enum class StaffEntry { None, Notes };
     // The clef's keyboard register, and the staff drawn in the clef at the common top offset.
     void PrepareStaff(CStaffView* staff, int clef, StaffEntry entry);
+    // The same with the staff's lines from top, for families whose staff sits lower.
+    void PrepareStaff(CStaffView* staff, int clef, StaffEntry entry, int top);
     IExerciseHost& Host() const { return m_host; }
     CQuestionCycle& EditCycle() { return m_cycle; }
     CExerciseCounters& EditCounters() { return m_cycle.Counters(); }

@@ -3,7 +3,9 @@
 #include "app/CExerciseRegistry.h"
 #include "app/frmMain.h"
 #include "exercises/intervals/IntervalFamily.h"
+#include "exercises/keysignatures/KeySignatureFamily.h"
 #include "exercises/protocol/ExerciseStarter.h"
+#include "exercises/scales/ScaleFamily.h"
 
 #include <QPointer>
 
@@ -26,4 +28,6 @@ void RegisterExerciseStarters(frmMain& main)
 {
     // One line per family: its registration names its types and windows.
     registerWindows(main, IntervalFamilyWindows());
+    registerWindows(main, KeySignatureFamilyWindows());
+    registerWindows(main, ScaleFamilyWindows());
 }

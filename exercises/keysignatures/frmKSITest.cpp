@@ -49,6 +49,9 @@ frmKSITest::frmKSITest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmKSOp
     m_cboMajor->setObjectName(QStringLiteral("cboMajor"));
     m_cboMinor = new QComboBox(FamilyArea());
     m_cboMinor->setObjectName(QStringLiteral("cboMinor"));
+    // The longest key name shows whole in either language.
+    for (QComboBox* list : {m_cboMajor, m_cboMinor})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     answers->addWidget(m_label1, 0, 0);
     answers->addWidget(m_cboMajor, 0, 1);
     answers->addWidget(m_label2, 1, 0);

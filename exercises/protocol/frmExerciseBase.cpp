@@ -205,8 +205,8 @@ void frmExerciseBase::PrepareStaff(CStaffView* staff, int clef, StaffEntry entry
 {
     UseClefRegister(clef);
     const bool takesNotes = entry == StaffEntry::Notes;
-    staff->InitNotation(top, takesNotes ? m_host.NoteMenu() : nullptr, takesNotes ? this : nullptr,
-                        clef);
+    staff->InitNotation(top, takesNotes ? m_host.NoteMenu() : nullptr,
+                        takesNotes ? this : nullptr, clef);
 }
 
 void frmExerciseBase::RegisterWithKeyboard()

@@ -108,7 +108,7 @@ protected:
     enum class StaffEntry { None, Notes };
     // The clef's keyboard register, and the staff drawn in the clef at the common top offset.
     void PrepareStaff(CStaffView* staff, int clef, StaffEntry entry);
-    // The same with the staff's lines from top, for families whose staff sits lower.
+    // The same with the staff's lines starting at top (families with notes high above).
     void PrepareStaff(CStaffView* staff, int clef, StaffEntry entry, int top);
     IExerciseHost& Host() const { return m_host; }
     CQuestionCycle& EditCycle() { return m_cycle; }

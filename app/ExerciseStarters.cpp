@@ -2,6 +2,7 @@
 
 #include "app/CExerciseRegistry.h"
 #include "app/frmMain.h"
+#include "exercises/dictation/DictationFamily.h"
 #include "exercises/intervals/IntervalFamily.h"
 #include "exercises/keysignatures/KeySignatureFamily.h"
 #include "exercises/protocol/ExerciseStarter.h"
@@ -30,4 +31,5 @@ void RegisterExerciseStarters(frmMain& main)
     registerWindows(main, IntervalFamilyWindows());
     registerWindows(main, KeySignatureFamilyWindows());
     registerWindows(main, ScaleFamilyWindows());
+    registerWindows(main, DictationFamilyWindows());
 }

@@ -1,4 +1,6 @@
 #include "app/tests/ExerciseEndToEnd.h"
+#include "exercises/dictation/frmMEOptions.h"
+#include "exercises/dictation/frmMETest.h"
 #include "exercises/keysignatures/frmKSCTest.h"
 #include "exercises/keysignatures/frmKSITest.h"
 #include "exercises/keysignatures/frmKSOptions.h"
@@ -140,6 +142,34 @@ const Exercise kSEarTraining{
     [](frmExerciseBase& w) { hearScale(w, true); }, [](frmExerciseBase& w) { hearScale(w, false); },
     tellInBox, [](frmExerciseBase& w) { button(w, "cmdRepeat")->click(); }};
 
+// The notes still to write, typed: a typed note counts in any octave.
+void melodyRight(frmExerciseBase& w)
+{
+    auto& me = static_cast<frmMETest&>(w);
+    while (const int position = me.Judge().Expected()) {
+        const CNote& note = me.Melody()[position - 1];
+        typeNote(w, note.Note(), note.Accidental());
+    }
+}
+
+void melodyWrong(frmExerciseBase& w)
+{
+    auto& me = static_cast<frmMETest&>(w);
+    const CNote& note = me.Melody()[me.Judge().Expected() - 1];
+    typeNote(w, (note.Note() + 1) % 7, note.Accidental());
+}
+
+const Exercise kDictation{
+    TestTypes::MelodicDictation, "mnuScalesItemSM4_1",
+    [](frmOptionsBase& o) {
+        setLevel(o, 9);
+        o.setClave(2);
+        static_cast<frmMEOptions&>(o).setPlay1(false);
+        checkOk(o);
+    },
+    melodyRight, melodyWrong, tellOnStaff,
+    [](frmExerciseBase& w) { button(w, "cmdRepeat_0")->click(); }};
+
 using ScaleEndToEnd = ExerciseEndToEnd;
 
 TEST_F(ScaleEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
@@ -184,6 +214,14 @@ TEST_F(ScaleEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
          "Pentatonic Minor\r\n"
          "Tempo:  90\r\n"
          "No reference note\r\n"},
+        // 4 in 51 s with 2 errors and 4 repeats: 75 - 50/6 = 66.7 -> 67, - 100/16 = 60.75 ->
+        // 61; no exercises a minute wanted.
+        {&kDictation, "PRWPWRTPPR", 4, 3, 2, 4, 51, "10:02 AM", "0.9", 61, "Melodic Dictation",
+         "Clef: Bass\r\n"
+         "Major scales\r\n"
+         "Notes: 3\r\n"
+         "Tempo:  60\r\n"
+         "Show first note"},
     };
     for (const ScoreRun& c : cases)
         runToScoreRow(c);
@@ -201,6 +239,9 @@ QString describe(const frmOptionsBase& o)
         add(s->Clave(), s->Accidentals(), int(s->LimitKey()), int(s->Play()), s->Level());
         for (const qint32 id : s->Scales())
             add(id);
+    } else if (const auto* me = qobject_cast<const frmMEOptions*>(&o)) {
+        add(me->Clave(), me->Scales(), me->SelectedScaleID(), me->Notes(), me->Tempo(),
+            int(me->Reference()), int(me->Play1()), me->Level());
     } else if (const auto* se = qobject_cast<const frmSEOptions*>(&o)) {
         add(se->Tempo(), se->Reference(), se->Level());
         for (const qint32 id : se->Scales())
@@ -212,7 +253,8 @@ QString describe(const frmOptionsBase& o)
 TEST_F(ScaleEndToEnd, AfterARestartTheStoredOptionsShowOrStartTheExercise)
 {
     for (const Exercise* e :
-         {&kKSConstruction, &kKSIdentification, &kSConstruction, &kSIdentification, &kSEarTraining})
+         {&kKSConstruction, &kKSIdentification, &kSConstruction, &kSIdentification, &kSEarTraining,
+          &kDictation})
         restartKeepsOptions(*e, describe);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }

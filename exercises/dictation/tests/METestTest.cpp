@@ -4,9 +4,12 @@
 #include "exercises/protocol/testing/LayoutChecks.h"
 #include "exercises/protocol/testing/MdiFrame.h"
 #include "score/CScore.h"
-#include "text/frmMessBox.h"
+#include "tool/ToolRunner.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <vector>
@@ -191,6 +194,41 @@ TEST_F(MELayout, BothWindowsShowTheirControlsWholeInBothLanguages)
         delete frame;
         delete options.data();
     }
+}
+
+} // namespace
+
+namespace {
+
+using MESameGenerator = ExerciseWindowTest<frmMEOptions, frmMETest, DictationKeyboard>;
+
+// The tool's melodies are the exercise's: the same seed gives the same key and notes.
+TEST_F(MESameGenerator, TheToolAndTheWindowDrawTheSameMelody)
+{
+    constexpr quint32 kSeed = 77;
+    const ToolResult tool =
+        RunTool({"generate", "melody", "--keys", "major", "--notes", "5", "--tempo", "1000",
+                 "--min", "55", "--max", "86", "--count", "1", "--seed", QString::number(kSeed)});
+    ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+    const QJsonObject line = QJsonDocument::fromJson(tool.out.toUtf8()).object();
+    QList<int> expected;
+    for (const QJsonValue& note : line[QStringLiteral("melody")].toArray())
+        expected << note.toObject()[QStringLiteral("midi")].toInt();
+    ASSERT_EQ(expected.size(), 5);
+
+    CRandomSource::ReleaseSeed();
+    CRandomSource::FixSeed(kSeed);
+    frmMETest& w = start([](frmMEOptions& o) {
+        o.setLevel(9); // major keys
+        o.setNotes(5);
+        o.setSpeed(60);
+        o.setPlay1(false);
+    });
+    clock.advance(frmMETest::kPauseMs);
+    QList<int> heard;
+    for (const CNote& note : w.Melody())
+        heard << note.MIDIVal();
+    EXPECT_EQ(heard, expected);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "app/CExerciseRegistry.h"
 #include "app/frmMain.h"
 #include "exercises/chords/ChordFamily.h"
+#include "exercises/dictation/DictationFamily.h"
 #include "exercises/functions/FunctionFamily.h"
 #include "exercises/intervals/IntervalFamily.h"
+#include "exercises/keysignatures/KeySignatureFamily.h"
 #include "exercises/progressions/ProgressionFamily.h"
 #include "exercises/protocol/ExerciseStarter.h"
+#include "exercises/scales/ScaleFamily.h"
 
 #include <QPointer>
 
@@ -33,4 +36,7 @@ void RegisterExerciseStarters(frmMain& main)
     registerWindows(main, ProgressionFamilyWindows());
     registerWindows(main, FunctionFamilyWindows());
     registerWindows(main, ChordFamilyWindows());
+    registerWindows(main, KeySignatureFamilyWindows());
+    registerWindows(main, ScaleFamilyWindows());
+    registerWindows(main, DictationFamilyWindows());
 }

@@ -3,6 +3,7 @@
 #include "app/MainMenuTable.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
+#include "app/tests/ExerciseEndToEnd.h"
 #include "app/tests/LoggingHooks.h"
 #include "app/tests/StartupFixture.h"
 #include "exercises/ExerciseCatalogue.h"
@@ -37,34 +38,7 @@
 
 namespace {
 
-constexpr quint32 kSeed = 20260105;
-// Longer than any pause, error sound or played interval, so each step starts on a fresh state.
-constexpr int kStepMs = 5000;
-
-// One way through an interval exercise from the menu to the score window.
-struct Exercise {
-    int type;
-    const char* menuEntry;
-    std::function<void(frmOptionsBase&)> chooseOptions;
-    std::function<void(frmExerciseBase&)> right;
-    std::function<void(frmExerciseBase&)> wrong;
-    std::function<void(frmExerciseBase&)> tell;
-    // Ear training only: hear the question again.
-    std::function<void(frmExerciseBase&)> repeat = nullptr;
-};
-
-QPushButton* button(QWidget& w, const char* name)
-{
-    return w.findChild<QPushButton*>(QLatin1String(name));
-}
-
-// Typed as a user would: a digit for the letter, letters for the accidental.
-void typeNote(QWidget& w, int letter, int accidental)
-{
-    static const char* accidentalKeys[] = {"F", "f", "n", "s", "S"};
-    QTest::keyClick(&w, char('1' + letter));
-    QTest::keyClicks(&w, QLatin1String(accidentalKeys[accidental + 2]));
-}
+using namespace EndToEnd;
 
 void constructRight(frmExerciseBase& w)
 {
@@ -153,11 +127,6 @@ void repeatQuestion(frmExerciseBase& w)
     button(w, "cmdRepeat")->click();
 }
 
-void checkOk(frmOptionsBase& o)
-{
-    button(o, "cmdOK")->click();
-}
-
 const Exercise kConstruction{
     TestTypes::IntervalConstruction, "mnuIntervalsItem_2",
     [](frmOptionsBase& o) {
@@ -199,92 +168,12 @@ const Exercise kHarmonic{
     },
     hearRight, hearWrong, tellOnStaff, repeatQuestion};
 
-class IntervalEndToEnd : public StartupFixture {
-protected:
-    void SetUp() override
-    {
-        StartupFixture::SetUp();
-        CRandomSource::FixSeed(kSeed);
-        writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
-        ASSERT_TRUE(run());
-    }
-
-    void TearDown() override
-    {
-        startup.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int type = TestTypes::First; type <= TestTypes::Last; ++type)
-            ExerciseRegistry().Unregister(type);
-        CRandomSource::ReleaseSeed();
-        StartupFixture::TearDown();
-    }
-
-    bool run()
-    {
-        startup = std::make_unique<CStartup>(LoggingHooks(log));
-        return startup->Main();
-    }
-
-    frmMain& main() const { return *startup->MainWindow(); }
-    frmScore& score() const { return *startup->ScoreWindow(); }
-
-    // Picks the menu entry; options (when the profile wants them) are answered by choose.
-    // Returns the exercise window now open in the main window, and whether options showed.
-    frmExerciseBase* start(const Exercise& e, bool& optionsShown,
-                           const std::function<void(frmOptionsBase&)>& answerOptions = nullptr)
-    {
-        ModalDriver<frmOptionsBase> options([&](frmOptionsBase* o) {
-            optionsShown = true;
-            EXPECT_EQ(o->TestType(), e.type);
-            (answerOptions ? answerOptions : e.chooseOptions)(*o);
-        });
-        QAction* entry = main().Menus()->Entry(QLatin1String(e.menuEntry));
-        EXPECT_NE(entry, nullptr) << e.menuEntry;
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        EXPECT_FALSE(options.leftOpen());
-        // Ear training asks its first question after a pause.
-        if (e.repeat)
-            clock.advance(frmIETest::kPauseMs);
-        return qobject_cast<frmExerciseBase*>(main().CurrentExercise());
-    }
-
-    // Plays a script of answers: R right, W wrong, T tell, P repeat; each step lets kStepMs pass.
-    void play(const Exercise& e, frmExerciseBase& w, const char* script)
-    {
-        for (const char* step = script; *step; ++step) {
-            SCOPED_TRACE(*step);
-            ASSERT_FALSE(w.InputBlocked());
-            ASSERT_TRUE(button(w, "cmdTell")->isEnabled());
-            if (*step == 'R')
-                e.right(w);
-            else if (*step == 'W')
-                e.wrong(w);
-            else if (*step == 'P')
-                e.repeat(w);
-            else
-                e.tell(w);
-            clock.advance(kStepMs);
-        }
-    }
-
-    QStringList log;
-    std::unique_ptr<CStartup> startup;
-};
+using IntervalEndToEnd = ExerciseEndToEnd;
 
 TEST_F(IntervalEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
 {
-    const struct {
-        const Exercise* exercise;
-        const char* script;
-        int questions, hits, errors, repeats, seconds;
-        const char* at, *minutes;
-        // Hits% - errors% / 4 rounded half to even, minus 2 per missing exercise a minute.
-        int mark;
-        const char* name;
-        const char* level;
-    } cases[] = {
+    // Hits% - errors% / 4 rounded half to even, minus 2 per missing exercise a minute.
+    const ScoreRun cases[] = {
         // 4 in 25 s: 75 - 25/4 = 68.75 -> 69; 9.6 a minute rounds to the 10 wanted.
         {&kConstruction, "RWRTR", 4, 3, 1, -1, 25, "10:00 AM", "0.4", 69, "Intervals - Construction",
          "Clef: Bass\r\n"
@@ -314,46 +203,8 @@ TEST_F(IntervalEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
          "Show first note\r\n"
          "Note duration: 2.0 second(s)\r\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RunState().CurrentUserProf()->setEditOpts(true);
-        const int rowsBefore = score().Entries();
-        bool optionsShown = false;
-        frmExerciseBase* w = start(*c.exercise, optionsShown);
-        EXPECT_TRUE(optionsShown);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->TestType(), c.exercise->type);
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->windowTitle(), QLatin1String(c.name));
-
-        play(*c.exercise, *w, c.script);
-        EXPECT_EQ(w->Counters().Questions(), c.questions);
-
-        QPointer<frmExerciseBase> closing = w;
-        button(*w, "cmdClose")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(closing.isNull());
-        EXPECT_EQ(main().CurrentExercise(), nullptr);
-
-        ASSERT_EQ(score().Entries(), rowsBefore + 1);
-        const std::shared_ptr<CScore> sc = score().Scores()->Score(rowsBefore + 1);
-        EXPECT_EQ(sc->TestType(), c.exercise->type);
-        EXPECT_EQ(sc->Notes(), c.questions);
-        EXPECT_EQ(sc->Hits(), c.hits);
-        EXPECT_EQ(sc->Errors(), c.errors);
-        EXPECT_EQ(sc->Repeat(), c.repeats);
-        EXPECT_EQ(sc->TestDuration(), c.seconds);
-        EXPECT_EQ(sc->Level(), QLatin1String(c.level));
-
-        auto* list = score().findChild<QTreeWidget*>(QStringLiteral("lwScores"));
-        ASSERT_EQ(list->topLevelItemCount(), rowsBefore + 1);
-        const QTreeWidgetItem* row = list->topLevelItem(rowsBefore);
-        EXPECT_EQ(row->text(0), QLatin1String(c.name));
-        EXPECT_EQ(row->text(1), QLatin1String(c.at)) << "the clock starts at 10:00";
-        EXPECT_EQ(row->text(2), QLatin1String(c.minutes));
-        EXPECT_EQ(row->text(3), QString::number(c.questions));
-        EXPECT_EQ(row->text(4), QString::number(c.mark));
-    }
+    for (const ScoreRun& c : cases)
+        runToScoreRow(c);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 
@@ -479,45 +330,8 @@ QString describe(const frmOptionsBase& o)
 
 TEST_F(IntervalEndToEnd, AfterARestartTheStoredOptionsShowOrStartTheExercise)
 {
-    for (const Exercise* e : {&kConstruction, &kIdentification, &kMelodic, &kHarmonic}) {
-        SCOPED_TRACE(e->menuEntry);
-        RunState().CurrentUserProf()->setEditOpts(true);
-        bool shown = false;
-        frmExerciseBase* first = start(*e, shown);
-        ASSERT_TRUE(shown);
-        ASSERT_NE(first, nullptr);
-        const QString chosen = describe(*first->Options());
-        button(*first, "cmdClose")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        // The profile, with the options and EditOpts off, goes to disk at shutdown.
-        RunState().CurrentUserProf()->setEditOpts(false);
-        main().close();
-        startup.reset();
-        resetRunState();
-        ASSERT_TRUE(run());
-        ASSERT_FALSE(RunState().CurrentUserProf()->EditOpts());
-
-        shown = false;
-        frmExerciseBase* second = start(*e, shown);
-        EXPECT_FALSE(shown);
-        ASSERT_NE(second, nullptr);
-        EXPECT_TRUE(second->isVisible());
-        EXPECT_EQ(second->Counters().Pending(), 1) << "the first question is asked";
-        EXPECT_EQ(describe(*second->Options()), chosen);
-        button(*second, "cmdClose")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        // With EditOpts on again, the options window opens on what was confirmed.
-        RunState().CurrentUserProf()->setEditOpts(true);
-        QString showing;
-        frmExerciseBase* third = start(*e, shown, [&](frmOptionsBase& o) {
-            showing = describe(o);
-            button(o, "cmdCancel")->click();
-        });
-        EXPECT_EQ(third, nullptr) << "cancelled";
-        EXPECT_EQ(showing, chosen);
-    }
+    for (const Exercise* e : {&kConstruction, &kIdentification, &kMelodic, &kHarmonic})
+        restartKeepsOptions(*e, describe);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 

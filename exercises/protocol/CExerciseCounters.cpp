@@ -21,3 +21,9 @@ void CExerciseCounters::Settle()
     m_errorsInQuestion = 0;
     m_repeatsInQuestion = 0;
 }
+
+void CExerciseCounters::SettleErrors()
+{
+    m_errors += m_errorsInQuestion;
+    m_errorsInQuestion = 0;
+}

@@ -27,6 +27,9 @@ public:
     void AddRepeat() { ++m_repeatsInQuestion; }
     // Adds the pending question, its wrong answers and its repeats to the totals.
     void Settle();
+    // Adds the current question's wrong answers to the errors at once, for the windows that
+    // count an error when it is made.
+    void SettleErrors();
 
 private:
     qint32 m_questions = 0;

@@ -73,7 +73,7 @@ TEST(ElapsedSecondsTest, AnUnreadableClockCountsAsNoTimePassed)
     CTimeSource::install(nullptr);
 }
 
-// S start, R right, W wrong, T tell, H hit only, P repeat, X settle.
+// S start, R right, W wrong, T tell, H hit only, P repeat, X settle, E settle the errors.
 CExerciseCounters run(const char* ops)
 {
     CExerciseCounters c;
@@ -100,6 +100,9 @@ CExerciseCounters run(const char* ops)
         case 'X':
             c.Settle();
             break;
+        case 'E':
+            c.SettleErrors();
+            break;
         default:
             ADD_FAILURE() << "unknown op " << *op;
         }
@@ -121,6 +124,8 @@ TEST(CountersTest, CountRightWrongTellAndPendingQuestions)
         {"SW", 0, 0, 0, 0, 1, 1},
         {"SPPWHX", 1, 1, 1, 2, 0, 0}, // ear training counts when the next question starts
         {"SWPXS", 1, 0, 1, 1, 1, 0},  // told through pending
+        {"SWEWET", 1, 0, 2, 0, 0, 0}, // errors counted when made survive a told question
+        {"SWEWR", 1, 1, 2, 0, 0, 0},
     };
     for (const auto& c : cases) {
         std::string ops(c.ops);

@@ -260,6 +260,23 @@ TEST_F(ToolsTest, ToolsRegisterWhileOpenAndLetGoWhenClosed)
     EXPECT_EQ(keyboard.count(QStringLiteral("EndSequence")), 1);
 }
 
+TEST_F(ToolsTest, NotesComeFromTheMouseOnTheStaffAndFromTheComputerKeyboard)
+{
+    auto tool = open<frmICTool>();
+    // A double click on the middle line of the treble staff (offset 22, lines 8 px apart).
+    const QPoint middleLine(60, 22 + 24);
+    QTest::mouseClick(tool->Staff(), Qt::LeftButton, {}, middleLine);
+    QTest::mouseDClick(tool->Staff(), Qt::LeftButton, {}, middleLine);
+    QTest::mouseRelease(tool->Staff(), Qt::LeftButton, {}, middleLine);
+    EXPECT_EQ(describe(*tool->Interval().Note1()), describe(note(B)));
+    // A digit picks the letter, a letter its accidental: E flat.
+    QTest::keyClick(tool.get(), '3');
+    QTest::keyClick(tool.get(), 'f');
+    EXPECT_EQ(describe(*tool->Interval().Note1()), describe(note(E, -1)));
+    EXPECT_EQ(describe(*tool->Interval().Note2()), describe(note(F, -1)));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(ToolsTest, EveryToolIsTidyInBothLanguages)
 {
     for (int language : {Lang::English, Lang::Spanish}) {

@@ -1,18 +1,8 @@
-#include "app/CExerciseRegistry.h"
-#include "app/CMainMenus.h"
-#include "app/Startup.h"
-#include "app/frmMain.h"
-#include "app/tests/LoggingHooks.h"
-#include "app/tests/StartupFixture.h"
-#include "exercises/ExerciseCatalogue.h"
+#include "app/tests/ExerciseEndToEnd.h"
 #include "exercises/progressions/frmAnalysis.h"
 #include "exercises/progressions/frmHPEOptions.h"
 #include "exercises/progressions/frmHPETest.h"
 #include "exercises/progressions/tests/ProgressionFixtures.h"
-#include "generate/CRandomSource.h"
-#include "score/CScore.h"
-#include "score/CScores.h"
-#include "score/frmScore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,40 +18,22 @@ namespace {
 
 using namespace ProgressionFixtures;
 
-constexpr quint32 kSeed = 20261213;
 constexpr const char* kMenuEntry = "mnuChordsItemSM4_6";
 // V in first inversion is the third chord.
 const Chords kFourChords{{1, 1}, {4, 1}, {5, 2}, {1, 1}};
 
-QPushButton* button(QWidget& w, const char* name)
-{
-    return w.findChild<QPushButton*>(QLatin1String(name));
-}
+using EndToEnd::button;
 
-class ProgressionEndToEnd : public StartupFixture {
+class ProgressionEndToEnd : public ExerciseEndToEnd {
 protected:
     void SetUp() override
     {
-        StartupFixture::SetUp();
-        CRandomSource::FixSeed(kSeed);
+        ExerciseEndToEnd::SetUp();
+        // The options window lists the program folder's libraries when an exercise starts.
         const QDir dir(AppPaths::ProgramFolder());
         Library(dir, QStringLiteral("Cadences"), 12, kFourChords);
         Library(dir, QStringLiteral("Inversions"), 8, kFourChords, true);
-        writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
-        startup = std::make_unique<CStartup>(LoggingHooks(log));
-        ASSERT_TRUE(startup->Main());
     }
-    void TearDown() override
-    {
-        startup.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int type = TestTypes::First; type <= TestTypes::Last; ++type)
-            ExerciseRegistry().Unregister(type);
-        CRandomSource::ReleaseSeed();
-        StartupFixture::TearDown();
-    }
-    frmMain& main() const { return *startup->MainWindow(); }
-    frmScore& score() const { return *startup->ScoreWindow(); }
     // Lets the clock run until the window is in state (at most a minute).
     void runUntil(frmHPETest& w, frmHPETest::State state)
     {
@@ -79,9 +51,6 @@ protected:
         w.ChordButton(chord)->click();
         EXPECT_TRUE(dialog.ran()) << chord;
     }
-
-    QStringList log;
-    std::unique_ptr<CStartup> startup;
 };
 
 TEST_F(ProgressionEndToEnd, FromTheMenuThroughTwoLibrariesInDToOneScoreRow)

@@ -81,9 +81,10 @@ QGroupBox* frmCEOptions::buildPlayback()
     m_sldSpeed->setSingleStep(1);
     m_sldSpeed->setPageStep(kSpeedLargeStep);
     m_sldSpeed->setValue(CChordEarRecord::kMaxSpeed);
-    for (QWidget* widget : {static_cast<QWidget*>(m_chkArp), static_cast<QWidget*>(m_chkReference),
-                            static_cast<QWidget*>(m_label1), static_cast<QWidget*>(m_sldSpeed)})
-        column->addWidget(widget);
+    column->addWidget(m_chkArp);
+    column->addWidget(m_chkReference);
+    column->addWidget(m_label1);
+    column->addWidget(m_sldSpeed);
     return box;
 }
 

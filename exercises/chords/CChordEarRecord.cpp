@@ -38,14 +38,12 @@ QList<qint32> CChordEarRecord::Inversions() const
 
 QVariantList CChordEarRecord::ScoreProperties() const
 {
-    QVariantList chords;
-    for (const qint32 id : Chords())
-        chords << id;
-    QVariantList inversions;
-    for (const qint32 inversion : Inversions())
-        inversions << inversion;
-    return {QVariant::fromValue(qint16(clef)), QVariant(chords), QVariant(kNoAccidentalsRule),
-            QVariant(inversions), QVariant::fromValue(qint16(Tempo())), QVariant(reference),
+    return {QVariant::fromValue(qint16(clef)),
+            CChordTheoryRecord::AsProperty(Chords()),
+            QVariant(kNoAccidentalsRule),
+            CChordTheoryRecord::AsProperty(Inversions()),
+            QVariant::fromValue(qint16(Tempo())),
+            QVariant(reference),
             QVariant(arpeggio)};
 }
 
@@ -59,10 +57,7 @@ CChordEarRecord CChordEarRecord::Read(int testType, const COptionsReader& record
 {
     CChordEarRecord r(testType);
     int item = 1;
-    if (r.UsesTree())
-        r.nodes = record.String(item++, r.nodes);
-    else
-        r.mask = record.Long(item++, r.mask);
+    CChordTheoryRecord::ReadSelection(record, item, r.UsesTree(), r.mask, r.nodes);
     r.timed = record.Bool(item++, r.timed);
     r.duration = record.Long(item++, r.duration);
     r.reference = record.Bool(item++, r.reference);
@@ -78,10 +73,7 @@ CChordEarRecord CChordEarRecord::Read(int testType, const COptionsReader& record
 
 void CChordEarRecord::Write(COptionsWriter& record) const
 {
-    if (UsesTree())
-        record.AddString(nodes);
-    else
-        record.AddLong(mask);
+    CChordTheoryRecord::WriteSelection(record, UsesTree(), mask, nodes);
     record.AddCheck(timed);
     record.AddLong(duration);
     record.AddCheck(reference);

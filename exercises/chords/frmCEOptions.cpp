@@ -6,6 +6,7 @@
 #include "exercises/chords/CInversionBoxes.h"
 #include "exercises/chords/ChordEarLevels.h"
 #include "exercises/chords/ChordSelection.h"
+#include "exercises/chords/ChordSelectionView.h"
 #include "exercises/protocol/COptionsReader.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
@@ -110,16 +111,10 @@ bool frmCEOptions::usesTree() const
 void frmCEOptions::TestTypeChanged(int type)
 {
     const ChordKinds::Kind kind = ChordKinds::KindOf(type);
-    const QList<CatalogueNode> items = ChordKinds::Items(kind);
-    const bool tree = ChordKinds::UsesTree(kind);
-    m_lwChords->setVisible(!tree);
-    m_twChords->setVisible(tree);
-    if (tree)
-        m_twChords->Show(items);
-    else
-        m_lwChords->Show(items);
+    ChordSelectionView::Show(*m_lwChords, *m_twChords, kind);
     m_inversionBoxes->Enable(kind);
-    if (tree)
+    // Root position is where every chord of a tree family can be heard.
+    if (ChordKinds::UsesTree(kind))
         m_inversionBoxes->Box(1)->setChecked(true);
     setLevelCount(ChordEarLevels::Levels(type));
 }
@@ -151,10 +146,7 @@ qint32 frmCEOptions::Tempo() const
 CChordEarRecord frmCEOptions::Record() const
 {
     CChordEarRecord record(TestType());
-    if (usesTree())
-        record.nodes = m_twChords->NodeText();
-    else
-        record.mask = m_lwChords->Mask();
+    ChordSelectionView::Take(*m_lwChords, *m_twChords, usesTree(), record.mask, record.nodes);
     record.timed = Timed();
     record.duration = DurationSeconds();
     record.reference = Reference();
@@ -170,10 +162,7 @@ CChordEarRecord frmCEOptions::Record() const
 void frmCEOptions::ReadRecord(const COptionsReader& reader)
 {
     const CChordEarRecord record = CChordEarRecord::Read(TestType(), reader);
-    if (usesTree())
-        m_twChords->setNodeText(record.nodes);
-    else
-        m_lwChords->setMask(record.mask);
+    ChordSelectionView::Put(*m_lwChords, *m_twChords, usesTree(), record.mask, record.nodes);
     setTimed(record.timed);
     setDurationSeconds(record.duration);
     m_chkReference->setChecked(record.reference);

@@ -8,7 +8,7 @@
 #include "exercises/chords/CInversionOptions.h"
 #include "exercises/chords/ChordEarQuestion.h"
 #include "exercises/chords/ChordNoteLayout.h"
-#include "exercises/chords/ChordSelection.h"
+#include "exercises/chords/ChordSelectionView.h"
 #include "exercises/chords/frmCEOptions.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "notation/CStaffView.h"
@@ -105,10 +105,8 @@ void frmCETest::CaptionFamily()
     // In Spanish the access key is the caption's second letter.
     const int marker = CurrentLang() == Lang::Spanish && !tell.isEmpty() ? 1 : 0;
     TellButton()->setText(QString(tell).insert(marker, QLatin1Char('&')));
-    if (usesTree())
-        m_twChords->Recaption(ChordSelection::CheckedTree(m_options.Kind(), m_options.nodes));
-    else
-        m_lwChords->Recaption(ChordSelection::CheckedList(m_options.Kind(), m_options.mask));
+    ChordSelectionView::RecaptionAnswers(*m_lwChords, *m_twChords, m_options.Kind(),
+                                         m_options.mask, m_options.nodes);
 }
 
 bool frmCETest::usesTree() const
@@ -127,12 +125,8 @@ void frmCETest::PrepareExercise()
         m_options = options->Record();
     ChordEarQuestion::UseRegister(m_generator, m_options.clef);
     PrepareStaff(m_staff, m_options.clef, StaffEntry::Notes, kStaffTop);
-    m_lwChords->setVisible(!usesTree());
-    m_twChords->setVisible(usesTree());
-    if (usesTree())
-        m_twChords->Show(ChordSelection::CheckedTree(m_options.Kind(), m_options.nodes));
-    else
-        m_lwChords->Show(ChordSelection::CheckedList(m_options.Kind(), m_options.mask));
+    ChordSelectionView::ShowAnswers(*m_lwChords, *m_twChords, m_options.Kind(), m_options.mask,
+                                    m_options.nodes);
     m_optChord->EnableOnly(m_options.Inversions());
     m_keybNote.setNotify(this);
 }

@@ -11,6 +11,8 @@
 #include "exercises/chords/ChordNoteLayout.h"
 #include "exercises/chords/frmCCOptions.h"
 #include "exercises/chords/frmCCTest.h"
+#include "exercises/chords/frmCEOptions.h"
+#include "exercises/chords/frmCETest.h"
 #include "exercises/chords/frmCITest.h"
 #include "generate/CRandomSource.h"
 #include "score/CScore.h"
@@ -27,6 +29,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <type_traits>
+
 namespace {
 
 // Longer than any pause, error sound or played chord.
@@ -37,9 +41,12 @@ QPushButton* button(QWidget& w, const char* name)
     return w.findChild<QPushButton*>(QLatin1String(name));
 }
 
-// The menu entry of a chord type: construction and identification submenus, five families each.
+// The menu entry of a chord type: construction, identification and ear-training submenus,
+// five families each.
 QString menuEntry(int type)
 {
+    if (type >= TestTypes::TriadEarTraining)
+        return QStringLiteral("mnuChordsItemSM4_%1").arg(type - TestTypes::TriadEarTraining);
     const bool construction = ChordKinds::IsConstruction(type);
     const int family = type - (construction ? TestTypes::TriadConstruction
                                             : TestTypes::TriadIdentification);
@@ -88,9 +95,21 @@ void identify(frmExerciseBase& w, bool right)
     button(w, "cmdDone")->click();
 }
 
+// Ear training: type and inversion; a wrong answer names another of the chords offered.
+void hear(frmExerciseBase& w, bool right)
+{
+    auto& ce = static_cast<frmCETest&>(w);
+    const CChord chord = ce.Question();
+    ce.SelectAnswer(right ? chord.ID() : next<qint32>(ce.StartedOptions().Chords(), chord.ID()));
+    ce.ChooseInversion(chord.Inversion());
+    button(w, "cmdDone")->click();
+}
+
 void answer(frmExerciseBase& w, bool right)
 {
-    if (qobject_cast<frmCCTest*>(&w))
+    if (qobject_cast<frmCETest*>(&w))
+        hear(w, right);
+    else if (qobject_cast<frmCCTest*>(&w))
         construct(w, right);
     else
         identify(w, right);
@@ -142,13 +161,14 @@ protected:
     frmScore& score() const { return *startup->ScoreWindow(); }
 
     // Picks the type's menu entry; the options, when shown, are answered by choose.
+    template <class TOptions = frmCCOptions>
     frmExerciseBase* start(int type, bool& optionsShown,
-                           const std::function<void(frmCCOptions&)>& choose)
+                           const std::function<void(std::type_identity_t<TOptions>&)>& choose)
     {
         ModalDriver<frmOptionsBase> options([&](frmOptionsBase* o) {
             optionsShown = true;
             EXPECT_EQ(o->TestType(), type);
-            choose(*static_cast<frmCCOptions*>(o));
+            choose(*static_cast<TOptions*>(o));
         });
         QAction* entry = main().Menus()->Entry(menuEntry(type));
         EXPECT_NE(entry, nullptr) << type;
@@ -344,6 +364,155 @@ TEST_F(ChordEndToEnd, StoredOptionsSurviveARestartAndShowOrStartTheExercise)
         EXPECT_EQ(label, QStringLiteral("User defined level"));
         EXPECT_TRUE(showing.startsWith(QStringLiteral("%1 2 ").arg(c.type == 13 ? 5 : 1)))
             << "Any accidental survives: " << showing.toStdString();
+    }
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+}
+
+// What an ear-training options window holds, in one comparable line.
+QString describeEar(const frmCEOptions& o)
+{
+    QStringList fields{QString::number(o.Clave()),      QString::number(o.Arpeggio()),
+                       QString::number(o.Reference()),  QString::number(o.Tempo()),
+                       QString::number(o.UserDefined()), QString::number(o.Level())};
+    for (qint32 id : o.Chords())
+        fields << QString::number(id);
+    fields << QStringLiteral("/");
+    for (qint32 inversion : o.Inversions())
+        fields << QString::number(inversion);
+    return fields.join(u' ');
+}
+
+// A chord sounds one second, shorter than a step.
+void shortChords(frmCEOptions& o)
+{
+    o.findChild<QSlider*>(QStringLiteral("sldSpeed"))->setValue(10);
+}
+
+TEST_F(ChordEndToEnd, EarTrainingFromTheMenuThroughRepeatsAndAnswersToOneScoreRow)
+{
+    RunState().CurrentUserProf()->setEditOpts(true);
+    const int type = TestTypes::TriadEarTraining;
+    const int rowsBefore = score().Entries();
+    bool shown = false;
+    frmExerciseBase* w = start<frmCEOptions>(type, shown, [](frmCEOptions& o) {
+        o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(3);
+        shortChords(o);
+        o.setClave(2);
+        confirm(o);
+    });
+    ASSERT_TRUE(shown);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("frmCETest"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Triads - Ear Training"));
+    clock.advance(kStepMs);
+    button(*w, "cmdRepeat")->click();
+    button(*w, "cmdRepeat")->click();
+    play(*w, "RWRTR");
+    const auto sc = closeIntoScore(*w, rowsBefore);
+    ASSERT_NE(sc, nullptr);
+    EXPECT_EQ(sc->TestType(), type);
+    EXPECT_EQ(sc->Notes(), 4) << "the question asked last is not counted";
+    EXPECT_EQ(sc->Hits(), 3);
+    EXPECT_EQ(sc->Errors(), 1);
+    EXPECT_EQ(sc->Repeat(), 2);
+    EXPECT_EQ(sc->Level(), QLatin1String("Clef: Bass\r\n"
+                                         "Chords used: Major, Minor, Diminished, Augmented\r\n"
+                                         "Inversions used: Root position\r\n"
+                                         "Arpeggiate. Show first note\r\n"
+                                         "Note duration: 1.0 second(s)\r\n"));
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+}
+
+TEST_F(ChordEndToEnd, EveryEarTrainingTypeStartsFromItsMenuEntryAndScores)
+{
+    RunState().CurrentUserProf()->setEditOpts(true);
+    for (int type = TestTypes::TriadEarTraining; type <= TestTypes::MixedChordEarTraining; ++type) {
+        SCOPED_TRACE(type);
+        const int rowsBefore = score().Entries();
+        bool shown = false;
+        frmExerciseBase* w = start<frmCEOptions>(type, shown, [](frmCEOptions& o) {
+            o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(2);
+            shortChords(o);
+            confirm(o);
+        });
+        ASSERT_TRUE(shown);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), QStringLiteral("frmCETest"));
+        EXPECT_EQ(w->windowTitle(), TestTypeName(type));
+        clock.advance(kStepMs);
+        play(*w, "R");
+        const auto sc = closeIntoScore(*w, rowsBefore);
+        ASSERT_NE(sc, nullptr);
+        EXPECT_EQ(sc->TestType(), type);
+        EXPECT_EQ(sc->Hits(), 1);
+        EXPECT_EQ(sc->Repeat(), 0);
+    }
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
+}
+
+TEST_F(ChordEndToEnd, StoredEarTrainingOptionsSurviveARestart)
+{
+    const struct {
+        int type;
+        std::function<void(frmCEOptions&)> choose;
+    } cases[] = {
+        {TestTypes::SeventhEarTraining,
+         [](frmCEOptions& o) {
+             o.ChordList()->item(1)->setCheckState(Qt::Unchecked);
+             o.findChild<QCheckBox*>(QStringLiteral("chk3"))->click();
+             o.findChild<QCheckBox*>(QStringLiteral("chkArp"))->click();
+             o.setClave(3);
+         }},
+        {TestTypes::EleventhThirteenthEarTraining,
+         [](frmCEOptions& o) {
+             o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(3);
+             o.ChordTree()->Nodes()[0]->setCheckState(0, Qt::Unchecked);
+             o.findChild<QCheckBox*>(QStringLiteral("chkReference"))->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        RunState().CurrentUserProf()->setEditOpts(true);
+        bool shown = false;
+        frmExerciseBase* first = start<frmCEOptions>(c.type, shown, [&](frmCEOptions& o) {
+            c.choose(o);
+            ASSERT_TRUE(o.UserDefined());
+            confirm(o);
+        });
+        ASSERT_NE(first, nullptr);
+        const QString chosen = describeEar(*static_cast<frmCEOptions*>(first->Options()));
+        button(*first, "cmdClose")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        RunState().CurrentUserProf()->setEditOpts(false);
+        main().close();
+        startup.reset();
+        resetRunState();
+        ASSERT_TRUE(run());
+
+        shown = false;
+        frmExerciseBase* second =
+            start<frmCEOptions>(c.type, shown, [](frmCEOptions& o) { confirm(o); });
+        EXPECT_FALSE(shown);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(describeEar(*static_cast<frmCEOptions*>(second->Options())), chosen);
+        clock.advance(kStepMs);
+        auto* heard = static_cast<frmCETest*>(second);
+        EXPECT_TRUE(heard->StartedOptions().Chords().contains(heard->Question().ID()));
+        button(*second, "cmdClose")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        RunState().CurrentUserProf()->setEditOpts(true);
+        QString showing;
+        QString label;
+        frmExerciseBase* third = start<frmCEOptions>(c.type, shown, [&](frmCEOptions& o) {
+            showing = describeEar(o);
+            label = o.findChild<QLabel*>(QStringLiteral("lblLevelVal"))->text();
+            button(o, "cmdCancel")->click();
+        });
+        EXPECT_EQ(third, nullptr) << "cancelled";
+        EXPECT_EQ(showing, chosen);
+        EXPECT_EQ(label, QStringLiteral("User defined level"));
     }
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }

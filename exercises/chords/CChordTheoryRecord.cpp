@@ -40,16 +40,36 @@ QList<qint32> CChordTheoryRecord::Inversions() const
     return inversions;
 }
 
+QVariant CChordTheoryRecord::AsProperty(const QList<qint32>& values)
+{
+    QVariantList list;
+    for (const qint32 value : values)
+        list << value;
+    return QVariant(list);
+}
+
 QVariantList CChordTheoryRecord::ScoreProperties() const
 {
-    QVariantList chords;
-    for (const qint32 id : Chords())
-        chords << id;
-    QVariantList inversions;
-    for (const qint32 inversion : Inversions())
-        inversions << inversion;
-    return {QVariant::fromValue(qint16(clef)), QVariant(chords), QVariant(accidentals),
-            QVariant(inversions)};
+    return {QVariant::fromValue(qint16(clef)), AsProperty(Chords()), QVariant(accidentals),
+            AsProperty(Inversions())};
+}
+
+void CChordTheoryRecord::ReadSelection(const COptionsReader& record, int& item, bool tree,
+                                       qint32& mask, QString& nodes)
+{
+    if (tree)
+        nodes = record.String(item++, nodes);
+    else
+        mask = record.Long(item++, mask);
+}
+
+void CChordTheoryRecord::WriteSelection(COptionsWriter& record, bool tree, qint32 mask,
+                                        const QString& nodes)
+{
+    if (tree)
+        record.AddString(nodes);
+    else
+        record.AddLong(mask);
 }
 
 int CChordTheoryRecord::Refusal(int testType, int chords, int inversions)
@@ -63,10 +83,7 @@ CChordTheoryRecord CChordTheoryRecord::Read(int testType, const COptionsReader& 
 {
     CChordTheoryRecord r(testType);
     int item = 1;
-    if (r.UsesTree())
-        r.nodes = record.String(item++, r.nodes);
-    else
-        r.mask = record.Long(item++, r.mask);
+    ReadSelection(record, item, r.UsesTree(), r.mask, r.nodes);
     r.timed = record.Bool(item++, r.timed);
     r.duration = record.Long(item++, r.duration);
     for (bool& checked : r.inversionChecks)
@@ -81,10 +98,7 @@ CChordTheoryRecord CChordTheoryRecord::Read(int testType, const COptionsReader& 
 
 void CChordTheoryRecord::Write(COptionsWriter& record) const
 {
-    if (UsesTree())
-        record.AddString(nodes);
-    else
-        record.AddLong(mask);
+    WriteSelection(record, UsesTree(), mask, nodes);
     record.AddCheck(timed);
     record.AddLong(duration);
     for (const bool checked : inversionChecks)

@@ -39,6 +39,15 @@ public:
     // that refuses them: construction needs one of each, the others three entries together.
     static int Refusal(int testType, int chords, int inversions);
 
+    // The selection item every chord record starts with: the node text for tree families,
+    // otherwise the bit mask; item moves past it.
+    static void ReadSelection(const COptionsReader& record, int& item, bool tree, qint32& mask,
+                              QString& nodes);
+    static void WriteSelection(COptionsWriter& record, bool tree, qint32 mask,
+                               const QString& nodes);
+    // Chord IDs or inversion numbers as one score item.
+    static QVariant AsProperty(const QList<qint32>& values);
+
     qint32 mask = 0;
     QString nodes;
     bool timed = false;

@@ -3,6 +3,8 @@
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/chords/frmCCOptions.h"
 #include "exercises/chords/frmCCTest.h"
+#include "exercises/chords/frmCEOptions.h"
+#include "exercises/chords/frmCETest.h"
 #include "exercises/chords/frmCITest.h"
 
 QList<ExerciseWindows> ChordFamilyWindows()
@@ -13,5 +15,7 @@ QList<ExerciseWindows> ChordFamilyWindows()
     for (int type = TestTypes::TriadIdentification; type <= TestTypes::MixedChordIdentification;
          ++type)
         windows << WindowsFor<frmCCOptions, frmCITest>(type);
+    for (int type = TestTypes::TriadEarTraining; type <= TestTypes::MixedChordEarTraining; ++type)
+        windows << WindowsFor<frmCEOptions, frmCETest>(type);
     return windows;
 }

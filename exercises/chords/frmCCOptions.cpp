@@ -5,6 +5,7 @@
 #include "exercises/chords/CInversionBoxes.h"
 #include "exercises/chords/ChordLevels.h"
 #include "exercises/chords/ChordSelection.h"
+#include "exercises/chords/ChordSelectionView.h"
 #include "exercises/protocol/COptionsReader.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
@@ -94,14 +95,7 @@ bool frmCCOptions::usesTree() const
 void frmCCOptions::TestTypeChanged(int type)
 {
     const ChordKinds::Kind kind = ChordKinds::KindOf(type);
-    const QList<CatalogueNode> items = ChordKinds::Items(kind);
-    const bool tree = ChordKinds::UsesTree(kind);
-    m_lwChords->setVisible(!tree);
-    m_twChords->setVisible(tree);
-    if (tree)
-        m_twChords->Show(items);
-    else
-        m_lwChords->Show(items);
+    ChordSelectionView::Show(*m_lwChords, *m_twChords, kind);
     m_inversionBoxes->Enable(kind);
     m_inversionBoxes->Box(1)->setChecked(true);
     setLevelCount(ChordLevels::Levels(type));
@@ -127,10 +121,7 @@ void frmCCOptions::setAccidentals(qint32 rule)
 CChordTheoryRecord frmCCOptions::Record() const
 {
     CChordTheoryRecord record(TestType());
-    if (usesTree())
-        record.nodes = m_twChords->NodeText();
-    else
-        record.mask = m_lwChords->Mask();
+    ChordSelectionView::Take(*m_lwChords, *m_twChords, usesTree(), record.mask, record.nodes);
     record.timed = Timed();
     record.duration = DurationSeconds();
     record.inversionChecks = m_inversionBoxes->Checks();
@@ -145,10 +136,7 @@ CChordTheoryRecord frmCCOptions::Record() const
 void frmCCOptions::ReadRecord(const COptionsReader& reader)
 {
     const CChordTheoryRecord record = CChordTheoryRecord::Read(TestType(), reader);
-    if (usesTree())
-        m_twChords->setNodeText(record.nodes);
-    else
-        m_lwChords->setMask(record.mask);
+    ChordSelectionView::Put(*m_lwChords, *m_twChords, usesTree(), record.mask, record.nodes);
     setTimed(record.timed);
     setDurationSeconds(record.duration);
     m_inversionBoxes->setChecks(record.inversionChecks);

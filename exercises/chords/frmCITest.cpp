@@ -3,7 +3,7 @@
 #include "exercises/chords/CChordList.h"
 #include "exercises/chords/CChordTree.h"
 #include "exercises/chords/ChordAnswer.h"
-#include "exercises/chords/ChordSelection.h"
+#include "exercises/chords/ChordSelectionView.h"
 #include "exercises/chords/frmCCOptions.h"
 #include "notation/CStaffView.h"
 #include "text/MessageBoxes.h"
@@ -85,10 +85,8 @@ void frmCITest::CaptionFamily()
         m_optInv[i]->setText(QLatin1Char('&') + LoadText(kInversionTexts[i]));
     m_fraChords->setTitle(LoadText(kChordsText));
     const CChordTheoryRecord& options = StartedOptions();
-    if (usesTree())
-        m_twChords->Recaption(ChordSelection::CheckedTree(options.Kind(), options.nodes));
-    else
-        m_lwChords->Recaption(ChordSelection::CheckedList(options.Kind(), options.mask));
+    ChordSelectionView::RecaptionAnswers(*m_lwChords, *m_twChords, options.Kind(), options.mask,
+                                         options.nodes);
 }
 
 bool frmCITest::usesTree() const
@@ -105,12 +103,8 @@ void frmCITest::PrepareExercise()
 {
     frmChordTestBase::PrepareExercise();
     const CChordTheoryRecord& options = StartedOptions();
-    m_lwChords->setVisible(!usesTree());
-    m_twChords->setVisible(usesTree());
-    if (usesTree())
-        m_twChords->Show(ChordSelection::CheckedTree(options.Kind(), options.nodes));
-    else
-        m_lwChords->Show(ChordSelection::CheckedList(options.Kind(), options.mask));
+    ChordSelectionView::ShowAnswers(*m_lwChords, *m_twChords, options.Kind(), options.mask,
+                                    options.nodes);
     // Only the inversions the questions may have can be answered.
     const QList<qint32> allowed =
         ChordAnswer::PossibleInversions(options.Chords(), options.Inversions());

@@ -276,7 +276,7 @@ void CQuestionCycle::pollMIDI()
     if (!AcceptsInput())
         return;
     QList<qint32> keys;
-    for (int i = 0; i < kMIDIReadsPerPoll; ++i)
+    for (int i = 0; i < m_midiReadsPerPoll; ++i)
         keys << m_midiInput.GetMIDIInput();
     step("TakeMIDIKeys", [this, &keys] { m_client.TakeMIDIKeys(keys); });
 }

@@ -40,6 +40,8 @@ public:
     ~CQuestionCycle();
 
     void setKeyboard(IExerciseKeyboard* keyboard) { m_keyboard = keyboard; }
+    // Exercises whose answers hold more notes read more values at each poll.
+    void setMIDIReadsPerPoll(int reads) { m_midiReadsPerPoll = reads; }
     Style style() const { return m_style; }
 
     CExerciseSession& Session() { return m_session; }
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<CTimer> m_pauseTimer;
     std::unique_ptr<CTimer> m_pollTimer;
     std::function<void()> m_afterPause;
+    int m_midiReadsPerPoll = kMIDIReadsPerPoll;
     bool m_inputBlocked = false;
     bool m_closed = false;
     bool m_ending = false;

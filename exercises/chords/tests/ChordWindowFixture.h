@@ -30,9 +30,10 @@ struct ChordKeyboard : FakeKeyboard {
     std::vector<int> playedBass;
 };
 
-// frmCCOptions set up for a type and confirmed, then the exercise window TExercise over it,
-// with the manual clock, a fixed seed, a private options store and English.
-template <class TExercise> class ChordWindowTest : public ::testing::Test {
+// The options window TOptions set up for a type and confirmed, then the exercise window
+// TExercise over it, with the manual clock, a fixed seed, a private options store and English.
+template <class TExercise, class TOptions = frmCCOptions>
+class ChordWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -54,24 +55,24 @@ protected:
     }
 
     // chords: list mask or node text as the type stores it; inversions beyond root position.
-    TExercise& open(int type, const std::function<void(frmCCOptions&)>& choose = nullptr,
+    TExercise& open(int type, const std::function<void(TOptions&)>& choose = nullptr,
                     bool play = false)
     {
-        options = new frmCCOptions;
+        options = new TOptions;
         options->setOptionsStore(&store);
         options->Load();
         options->setTestType(type);
         if (choose)
             choose(*options);
         options->setPlay(play);
-        options->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        options->template findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         EXPECT_TRUE(options->OK());
         exercise = new TExercise(host, &keyboard, options);
         exercise->Load();
         exercise->show();
         return *exercise;
     }
-    static void onlyInversions(frmCCOptions& o, const QList<qint32>& inversions)
+    static void onlyInversions(TOptions& o, const QList<qint32>& inversions)
     {
         o.InversionBoxes()->CheckOnly({});
         for (int inversion = 1; inversion <= 5; ++inversion)
@@ -93,6 +94,6 @@ protected:
     FakeHost host;
     ChordKeyboard keyboard;
     CAllExeOpts store;
-    QPointer<frmCCOptions> options;
+    QPointer<TOptions> options;
     QPointer<TExercise> exercise;
 };

@@ -63,3 +63,14 @@ qint32 CFunctionRecord::MaskOf(const QList<qint32>& families)
             mask |= qint32(1) << family;
     return mask;
 }
+
+QVariantList CFunctionRecord::ScoreItems() const
+{
+    QVariantList scales;
+    for (const qint32 id : Scales())
+        scales << id;
+    QVariantList families;
+    for (const qint32 family : Families())
+        families << family;
+    return {clef, QVariant(scales), QVariant(families), limitKey};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QVariantList>
 #include <QtGlobal>
 
 class COptionsReader;
@@ -30,6 +31,8 @@ public:
 
     QList<qint32> Scales() const { return ScalesOf(scaleChoice); }
     QList<qint32> Families() const { return FamiliesOf(mask); }
+    // The score items after the type: clef, scale types, families, key limit.
+    QVariantList ScoreItems() const;
 
     bool timed = false;
     bool limitKey = true;

@@ -183,15 +183,7 @@ void frmCFCTest::ShowQuestionAgain()
 
 QVariantList frmCFCTest::ScoreProperties() const
 {
-    if (!m_options)
-        return {};
-    QVariantList scales;
-    for (const qint32 id : m_options->Scales())
-        scales << id;
-    QVariantList families;
-    for (const qint32 family : m_options->Families())
-        families << family;
-    return {qint32(m_options->clef), QVariant(scales), QVariant(families), m_options->limitKey};
+    return m_options ? m_options->ScoreItems() : QVariantList();
 }
 
 bool frmCFCTest::HandleKey(QKeyEvent* event)

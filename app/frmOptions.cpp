@@ -7,6 +7,7 @@
 #include "base/LogCategories.h"
 #include "base/RunStep.h"
 #include "exercises/protocol/TreeBranches.h"
+#include "exercises/protocol/WidgetNaming.h"
 #include "midi/CMIDI.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "midi/sounds/CErrSound.h"
@@ -40,12 +41,6 @@ constexpr int kWidth = 325;
 constexpr int kHeight = 504;
 
 const CStepRunner guarded(lcApp, "frmOptions");
-
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The built-in synthesizer (the mapper's place) first, then the other devices by name.
 QStringList outputNames(const CMIDI& midi)
@@ -101,7 +96,7 @@ frmOptions::frmOptions(frmKeyboard& keyboard, Hooks hooks, QWidget* parent)
     : QDialog(parent), m_keyboard(keyboard), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmOptions"));
-    m_tb = named(new QTabWidget(this), "tb");
+    m_tb = Named(new QTabWidget(this), "tb");
     m_tb->addTab(buildMidiPage(), QString());
     m_tb->addTab(buildExercisesPage(), QString());
     m_tb->addTab(buildLanguagePage(), QString());
@@ -114,22 +109,22 @@ frmOptions::frmOptions(frmKeyboard& keyboard, Hooks hooks, QWidget* parent)
 
 QWidget* frmOptions::buildMidiPage()
 {
-    auto* page = named(new QWidget, "fMIDI");
-    m_txtMIDIOut = named(new QLabel(page), "txtMIDIOut");
-    m_cboMIDIOut = named(new QComboBox(page), "cboMIDIOut");
+    auto* page = Named(new QWidget, "fMIDI");
+    m_txtMIDIOut = Named(new QLabel(page), "txtMIDIOut");
+    m_cboMIDIOut = Named(new QComboBox(page), "cboMIDIOut");
     m_txtMIDIOut->setBuddy(m_cboMIDIOut);
-    m_lblPrgNames = named(new QLabel(page), "lblPrgNames");
-    m_lwNames = named(new QTreeWidget(page), "lwNames");
+    m_lblPrgNames = Named(new QLabel(page), "lblPrgNames");
+    m_lwNames = Named(new QTreeWidget(page), "lwNames");
     m_lwNames->setColumnCount(2);
     m_lwNames->setRootIsDecorated(false);
     m_lwNames->setEditTriggers(QAbstractItemView::SelectedClicked |
                                QAbstractItemView::EditKeyPressed);
     m_lwNames->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_lblPrgNames->setBuddy(m_lwNames);
-    m_lblMIDIIn = named(new QLabel(page), "lblMIDIIn");
-    m_cboMIDIIn = named(new QComboBox(page), "cboMIDIIn");
+    m_lblMIDIIn = Named(new QLabel(page), "lblMIDIIn");
+    m_cboMIDIIn = Named(new QComboBox(page), "cboMIDIIn");
     m_lblMIDIIn->setBuddy(m_cboMIDIIn);
-    m_chkMIDIThru = named(new QCheckBox(QStringLiteral("MIDI Thru"), page), "chkMIDIThru");
+    m_chkMIDIThru = Named(new QCheckBox(QStringLiteral("MIDI Thru"), page), "chkMIDIThru");
 
     auto* layout = new QVBoxLayout(page);
     for (QWidget* w : {static_cast<QWidget*>(m_txtMIDIOut), static_cast<QWidget*>(m_cboMIDIOut),
@@ -152,16 +147,16 @@ QWidget* frmOptions::buildMidiPage()
 
 QWidget* frmOptions::buildExercisesPage()
 {
-    auto* page = named(new QWidget, "fExe");
-    m_chkOptions = named(new QCheckBox(page), "chkOptions");
-    m_chkMIDIAnswer = named(new QCheckBox(page), "chkMIDIAnswer");
-    m_twExe = named(new QTreeWidget(page), "twExe");
+    auto* page = Named(new QWidget, "fExe");
+    m_chkOptions = Named(new QCheckBox(page), "chkOptions");
+    m_chkMIDIAnswer = Named(new QCheckBox(page), "chkMIDIAnswer");
+    m_twExe = Named(new QTreeWidget(page), "twExe");
     m_twExe->setHeaderHidden(true);
-    m_cmdEdit = named(new QPushButton(page), "cmdEdit");
-    m_cmdFormula = named(new QPushButton(page), "cmdFormula");
-    m_lblErrSnd = named(new QLabel(page), "lblErrSnd");
+    m_cmdEdit = Named(new QPushButton(page), "cmdEdit");
+    m_cmdFormula = Named(new QPushButton(page), "cmdFormula");
+    m_lblErrSnd = Named(new QLabel(page), "lblErrSnd");
     m_lblErrSnd->setWordWrap(true);
-    m_lstErr = named(new QListWidget(page), "lstErr");
+    m_lstErr = Named(new QListWidget(page), "lstErr");
     m_lblErrSnd->setBuddy(m_lstErr);
 
     auto* buttons = new QHBoxLayout;
@@ -191,11 +186,11 @@ QWidget* frmOptions::buildExercisesPage()
 
 QWidget* frmOptions::buildLanguagePage()
 {
-    auto* page = named(new QWidget, "fLang");
+    auto* page = Named(new QWidget, "fLang");
     // The languages' own names, whatever the language in use.
-    m_optEnglish = named(new QRadioButton(QStringLiteral("English"), page), "optEnglish");
-    m_optEspanol = named(new QRadioButton(QStringLiteral("Castellano"), page), "optEspanol");
-    m_chkLangUser = named(new QCheckBox(page), "chkLangUser");
+    m_optEnglish = Named(new QRadioButton(QStringLiteral("English"), page), "optEnglish");
+    m_optEspanol = Named(new QRadioButton(QStringLiteral("Castellano"), page), "optEspanol");
+    m_chkLangUser = Named(new QCheckBox(page), "chkLangUser");
     m_chkLangUser->setChecked(true);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_optEnglish);
@@ -209,10 +204,10 @@ QWidget* frmOptions::buildLanguagePage()
 QWidget* frmOptions::buildButtons()
 {
     auto* row = new QWidget(this);
-    m_cmdOK = named(new QPushButton(row), "cmdOK");
+    m_cmdOK = Named(new QPushButton(row), "cmdOK");
     m_cmdOK->setDefault(true);
-    m_cmdCancel = named(new QPushButton(row), "cmdCancel");
-    m_cmdHelp = named(new QPushButton(row), "cmdHelp");
+    m_cmdCancel = Named(new QPushButton(row), "cmdCancel");
+    m_cmdHelp = Named(new QPushButton(row), "cmdHelp");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);

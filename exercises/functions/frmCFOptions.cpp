@@ -3,6 +3,7 @@
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/functions/FunctionLevels.h"
 #include "exercises/protocol/COptionsReader.h"
+#include "exercises/protocol/WidgetNaming.h"
 #include "text/TextTable.h"
 
 #include <QButtonGroup>
@@ -23,17 +24,6 @@ constexpr int kKeyLimitText = TextId::LimitKeySignaturesTo4Accidentals;
 // optScale(0..2), in scale-choice order.
 constexpr int kScaleChoiceTexts[] = {TextId::Majors, TextId::Minors, TextId::Both1024};
 
-QString frameTitle(int textId)
-{
-    return LoadText(textId) + QLatin1Char(':');
-}
-
-template <class T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 frmCFOptions::frmCFOptions(QWidget* parent) : frmOptionsBase(-1, parent)
@@ -50,20 +40,20 @@ void frmCFOptions::buildFamily()
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
 
-    m_frame2 = named(new QGroupBox(area), "Frame2");
+    m_frame2 = Named(new QGroupBox(area), "Frame2");
     auto* chords = new QVBoxLayout(m_frame2);
-    m_lwFunctions = named(new QListWidget(m_frame2), "lwFunctions");
+    m_lwFunctions = Named(new QListWidget(m_frame2), "lwFunctions");
     chords->addWidget(m_lwFunctions);
     row->addWidget(m_frame2, 1);
 
-    m_frame4 = named(new QGroupBox(area), "Frame4");
+    m_frame4 = Named(new QGroupBox(area), "Frame4");
     auto* other = new QVBoxLayout(m_frame4);
-    m_frame1 = named(new QGroupBox(m_frame4), "Frame1");
+    m_frame1 = Named(new QGroupBox(m_frame4), "Frame1");
     auto* scales = new QVBoxLayout(m_frame1);
     m_scaleGroup = new QButtonGroup(this);
     for (int choice = CFunctionRecord::kMajors; choice <= CFunctionRecord::kBoth; ++choice) {
         const QByteArray name = "optScale_" + QByteArray::number(choice);
-        auto* option = named(new QRadioButton(m_frame1), name.constData());
+        auto* option = Named(new QRadioButton(m_frame1), name.constData());
         scales->addWidget(option);
         m_scaleGroup->addButton(option, choice);
         m_optScale << option;
@@ -71,7 +61,7 @@ void frmCFOptions::buildFamily()
     }
     m_optScale.front()->setChecked(true);
     other->addWidget(m_frame1);
-    m_chkKey = named(new QCheckBox(m_frame4), "chkKey");
+    m_chkKey = Named(new QCheckBox(m_frame4), "chkKey");
     m_chkKey->setChecked(true);
     other->addWidget(m_chkKey);
     other->addStretch(1);
@@ -82,9 +72,9 @@ void frmCFOptions::buildFamily()
 
 void frmCFOptions::CaptionFamily()
 {
-    m_frame2->setTitle(frameTitle(kChordsText));
-    m_frame4->setTitle(frameTitle(kOtherText));
-    m_frame1->setTitle(frameTitle(kScalesText));
+    m_frame2->setTitle(FrameTitle(kChordsText));
+    m_frame4->setTitle(FrameTitle(kOtherText));
+    m_frame1->setTitle(FrameTitle(kScalesText));
     for (int choice = 0; choice < m_optScale.size(); ++choice)
         m_optScale[choice]->setText(LoadText(kScaleChoiceTexts[choice]));
     m_chkKey->setText(LoadText(kKeyLimitText));

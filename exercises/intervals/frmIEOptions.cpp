@@ -5,6 +5,7 @@
 #include "exercises/intervals/IEIntervalList.h"
 #include "exercises/intervals/IELevels.h"
 #include "exercises/intervals/IESpeed.h"
+#include "exercises/protocol/WidgetNaming.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
 
@@ -40,17 +41,6 @@ QString capitalised(const QString& text)
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
 }
 
-QString frameTitle(int textId)
-{
-    return LoadText(textId) + QLatin1Char(':');
-}
-
-template <class T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 frmIEOptions::frmIEOptions(QWidget* parent) : frmOptionsBase(-1, parent)
@@ -67,18 +57,18 @@ void frmIEOptions::buildFamily()
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
 
-    m_frIntervals = named(new QGroupBox(area), "frIntervals");
+    m_frIntervals = Named(new QGroupBox(area), "frIntervals");
     auto* intervals = new QVBoxLayout(m_frIntervals);
-    m_lwIntervals = named(new QListWidget(m_frIntervals), "lwIntervals");
+    m_lwIntervals = Named(new QListWidget(m_frIntervals), "lwIntervals");
     intervals->addWidget(m_lwIntervals);
     row->addWidget(m_frIntervals, 1);
 
     auto* right = new QVBoxLayout;
-    m_frDirection = named(new QGroupBox(area), "frDirection");
+    m_frDirection = Named(new QGroupBox(area), "frDirection");
     auto* directions = new QVBoxLayout(m_frDirection);
-    m_optAsc = named(new QRadioButton(m_frDirection), "optAsc");
-    m_optDesc = named(new QRadioButton(m_frDirection), "optDesc");
-    m_optBoth = named(new QRadioButton(m_frDirection), "optBoth");
+    m_optAsc = Named(new QRadioButton(m_frDirection), "optAsc");
+    m_optDesc = Named(new QRadioButton(m_frDirection), "optDesc");
+    m_optBoth = Named(new QRadioButton(m_frDirection), "optBoth");
     for (QRadioButton* option : {m_optAsc, m_optDesc, m_optBoth}) {
         directions->addWidget(option);
         connect(option, &QRadioButton::clicked, this, &frmOptionsBase::UserChanged);
@@ -86,27 +76,27 @@ void frmIEOptions::buildFamily()
     m_optAsc->setChecked(true);
     right->addWidget(m_frDirection);
 
-    m_frOther = named(new QGroupBox(area), "frOther");
+    m_frOther = Named(new QGroupBox(area), "frOther");
     auto* other = new QVBoxLayout(m_frOther);
-    m_chkCompound = named(new QCheckBox(m_frOther), "chkCompound");
-    m_chkReference = named(new QCheckBox(m_frOther), "chkReference");
+    m_chkCompound = Named(new QCheckBox(m_frOther), "chkCompound");
+    m_chkReference = Named(new QCheckBox(m_frOther), "chkReference");
     m_chkReference->setChecked(true);
     other->addWidget(m_chkCompound);
     other->addWidget(m_chkReference);
     auto* speedRow = new QHBoxLayout;
-    m_label1 = named(new QLabel(m_frOther), "Label1");
-    m_lblTempo = named(new QLabel(m_frOther), "lblTempo");
+    m_label1 = Named(new QLabel(m_frOther), "Label1");
+    m_lblTempo = Named(new QLabel(m_frOther), "lblTempo");
     speedRow->addWidget(m_label1);
     speedRow->addWidget(m_lblTempo);
     speedRow->addStretch(1);
     other->addLayout(speedRow);
-    m_sldSpeed = named(new QSlider(Qt::Horizontal, m_frOther), "sldSpeed");
+    m_sldSpeed = Named(new QSlider(Qt::Horizontal, m_frOther), "sldSpeed");
     other->addWidget(m_sldSpeed);
     right->addWidget(m_frOther);
     right->addStretch(1);
     row->addLayout(right);
 
-    m_cmdPerfect = named(new QPushButton(this), "cmdPerfect");
+    m_cmdPerfect = Named(new QPushButton(this), "cmdPerfect");
     ListButtonRow()->insertWidget(2, m_cmdPerfect);
 
     connect(m_chkCompound, &QCheckBox::clicked, this, &frmOptionsBase::UserChanged);
@@ -125,13 +115,13 @@ void frmIEOptions::buildFamily()
 
 void frmIEOptions::CaptionFamily()
 {
-    m_frIntervals->setTitle(frameTitle(kIntervalsText));
+    m_frIntervals->setTitle(FrameTitle(kIntervalsText));
     m_cmdPerfect->setText(LoadText(kPerfectText));
-    m_frDirection->setTitle(frameTitle(kDirectionText));
+    m_frDirection->setTitle(FrameTitle(kDirectionText));
     m_optAsc->setText(capitalised(LoadText(kAscendingText)));
     m_optDesc->setText(capitalised(LoadText(kDescendingText)));
     m_optBoth->setText(LoadText(kBothText));
-    m_frOther->setTitle(frameTitle(kOtherText));
+    m_frOther->setTitle(FrameTitle(kOtherText));
     m_chkCompound->setText(LoadText(kCompoundText));
     m_chkReference->setText(LoadText(kReferenceText));
     m_label1->setText(LoadText(IESpeed::LabelText(TestType())));

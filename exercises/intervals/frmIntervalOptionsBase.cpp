@@ -3,6 +3,7 @@
 #include "exercises/intervals/CIntervalTheoryRecord.h"
 #include "exercises/intervals/IntervalList.h"
 #include "exercises/protocol/COptionsReader.h"
+#include "exercises/protocol/WidgetNaming.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
 
@@ -22,11 +23,6 @@ constexpr int kPerfectText = TextId::MajorsMinorsAndPerfects;
 constexpr int kOtherText = TextId::OtherOptions;
 constexpr int kAccidentalsText = TextId::Accidentals;
 constexpr int kAccidentalRuleTexts[] = {TextId::NoAccidentals, TextId::SharpsAndFlats, TextId::AnyAccidental};
-
-QString frameTitle(int textId)
-{
-    return LoadText(textId) + QLatin1Char(':');
-}
 
 } // namespace
 
@@ -91,10 +87,10 @@ QRadioButton* frmIntervalOptionsBase::AddOption(QGroupBox* frame, const char* na
 
 void frmIntervalOptionsBase::CaptionFamily()
 {
-    m_frIntervals->setTitle(frameTitle(kIntervalsText));
+    m_frIntervals->setTitle(FrameTitle(kIntervalsText));
     m_cmdPerfect->setText(LoadText(kPerfectText));
-    m_frOther->setTitle(frameTitle(kOtherText));
-    m_frAccidentals->setTitle(frameTitle(kAccidentalsText));
+    m_frOther->setTitle(FrameTitle(kOtherText));
+    m_frAccidentals->setTitle(FrameTitle(kAccidentalsText));
     for (int rule = 0; rule < m_optAcc.size(); ++rule)
         m_optAcc[rule]->setText(LoadText(kAccidentalRuleTexts[rule]));
     for (int row = 0; row < m_lwIntervals->count(); ++row)

@@ -2,6 +2,7 @@
 
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/progressions/CHPEStoredOptions.h"
+#include "exercises/protocol/WidgetNaming.h"
 #include "store/AppPaths.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
@@ -20,18 +21,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int kMinBpm = 30;
 constexpr int kMaxBpm = 200;
 enum Column { NameColumn, KeyColumn, ChordsColumn, InversionColumn, PacksColumn };
-
-template <class T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QString properCase(const QString& text)
 {
@@ -75,8 +69,8 @@ void frmHPEOptions::buildFamily()
     QWidget* area = FamilyArea();
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
-    m_fraLibs = named(new QGroupBox(area), "fraLibs");
-    m_lwLibs = named(new QTreeWidget(m_fraLibs), "lwLibs");
+    m_fraLibs = Named(new QGroupBox(area), "fraLibs");
+    m_lwLibs = Named(new QTreeWidget(m_fraLibs), "lwLibs");
     m_lwLibs->setColumnCount(5);
     m_lwLibs->setRootIsDecorated(false);
     m_lwLibs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -96,10 +90,10 @@ void frmHPEOptions::buildFamily()
 
 QGroupBox* frmHPEOptions::buildKeyFrame(QWidget* area)
 {
-    m_fScales = named(new QGroupBox(area), "fScales");
-    m_optSelected = named(new QRadioButton(m_fScales), "optScale_0");
-    m_cboScales = named(new QComboBox(m_fScales), "cboScales");
-    m_optAny = named(new QRadioButton(m_fScales), "optScale_1");
+    m_fScales = Named(new QGroupBox(area), "fScales");
+    m_optSelected = Named(new QRadioButton(m_fScales), "optScale_0");
+    m_cboScales = Named(new QComboBox(m_fScales), "cboScales");
+    m_optAny = Named(new QRadioButton(m_fScales), "optScale_1");
     auto* layout = new QVBoxLayout(m_fScales);
     layout->addWidget(m_optSelected);
     layout->addWidget(m_cboScales);
@@ -118,12 +112,12 @@ QGroupBox* frmHPEOptions::buildKeyFrame(QWidget* area)
 
 QGroupBox* frmHPEOptions::buildOtherFrame(QWidget* area)
 {
-    m_fraOther = named(new QGroupBox(area), "fraOther");
-    m_chkAskKey = named(new QCheckBox(m_fraOther), "chkAskKey");
-    m_chkRef = named(new QCheckBox(m_fraOther), "chkRef");
-    m_label1 = named(new QLabel(m_fraOther), "Label1");
-    m_lblTempo = named(new QLabel(m_fraOther), "lblTempo");
-    m_sldSpeed = named(new QSlider(Qt::Horizontal, m_fraOther), "sldSpeed");
+    m_fraOther = Named(new QGroupBox(area), "fraOther");
+    m_chkAskKey = Named(new QCheckBox(m_fraOther), "chkAskKey");
+    m_chkRef = Named(new QCheckBox(m_fraOther), "chkRef");
+    m_label1 = Named(new QLabel(m_fraOther), "Label1");
+    m_lblTempo = Named(new QLabel(m_fraOther), "lblTempo");
+    m_sldSpeed = Named(new QSlider(Qt::Horizontal, m_fraOther), "sldSpeed");
     m_sldSpeed->setRange(kMinBpm, kMaxBpm);
     m_sldSpeed->setValue(CHPEStoredOptions().speed);
     m_label1->setBuddy(m_sldSpeed);
@@ -151,11 +145,11 @@ QGroupBox* frmHPEOptions::buildOtherFrame(QWidget* area)
 
 QWidget* frmHPEOptions::buildProgressPanel(QWidget* area)
 {
-    m_picPB = named(new QWidget(area), "picPB");
-    m_lblPB = named(new QLabel(m_picPB), "lblPB");
-    m_pb = named(new QProgressBar(m_picPB), "pb");
+    m_picPB = Named(new QWidget(area), "picPB");
+    m_lblPB = Named(new QLabel(m_picPB), "lblPB");
+    m_pb = Named(new QProgressBar(m_picPB), "pb");
     m_pb->setTextVisible(false);
-    m_lblPBVal = named(new QLabel(m_picPB), "lblPBVal");
+    m_lblPBVal = Named(new QLabel(m_picPB), "lblPBVal");
     auto* layout = new QHBoxLayout(m_picPB);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_lblPB);

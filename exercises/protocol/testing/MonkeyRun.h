@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 // The counters as they stand at one moment.
@@ -285,18 +286,18 @@ inline void CloseAsAUser(MonkeyRun& run, QWidget* window, const std::function<vo
     }
 }
 
-// Types one character of typed (a string literal), or Enter, into the window or one of its
-// enabled buttons.
-template <size_t N> void TypeAtRandom(MonkeyRun& run, QWidget* window, const char (&typed)[N])
+// Types one character of typed, or Enter, into the window or one of its enabled buttons.
+inline void TypeAtRandom(MonkeyRun& run, QWidget* window, std::string_view typed)
 {
     QList<QWidget*> targets{window};
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (b->isEnabled() && b->isVisible())
             targets << b;
     QWidget* target = targets[run.Between(0, int(targets.size()) - 1)];
-    const int pick = run.Between(0, int(N));
+    const int length = int(typed.size());
+    const int pick = run.Between(0, length + 1);
     run.Note(target->objectName());
-    if (pick >= int(N) - 1) {
+    if (pick >= length) {
         run.Note(QStringLiteral("Enter"));
         QTest::keyClick(target, pick % 2 ? Qt::Key_Return : Qt::Key_Enter);
     } else {

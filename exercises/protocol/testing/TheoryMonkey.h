@@ -125,6 +125,8 @@ protected:
     virtual QStringList familyFaults() { return {}; }
     // The family's answer controls that must be ready after a wait.
     virtual QStringList familyReadyFaults() { return {}; }
+    // The characters a random key press is drawn from: the family's answer keys and others.
+    virtual const char* typedCharacters() const { return kTheoryTyped; }
 
     void Open() override
     {
@@ -273,7 +275,7 @@ protected:
         clock.advance(ms);
     }
     // A character at the window or at one of its enabled controls, as if it had the focus.
-    void typeRandom() { TypeAtRandom(*run, window.data(), kTheoryTyped); }
+    void typeRandom() { TypeAtRandom(*run, window.data(), typedCharacters()); }
     void Wait() override { clock.advance(20000); }
     QStringList ReadyFaults() override
     {

@@ -1,78 +1,57 @@
-#include "app/CExerciseRegistry.h"
-#include "app/CMainMenus.h"
-#include "app/Startup.h"
-#include "app/frmMain.h"
-#include "app/tests/LoggingHooks.h"
-#include "app/tests/StartupFixture.h"
-#include "exercises/ExerciseCatalogue.h"
+#include "app/tests/ExerciseEndToEnd.h"
 #include "exercises/chords/CChordList.h"
 #include "exercises/chords/CChordTree.h"
-#include "exercises/chords/CInversionBoxes.h"
 #include "exercises/chords/ChordNoteLayout.h"
 #include "exercises/chords/frmCCOptions.h"
 #include "exercises/chords/frmCCTest.h"
 #include "exercises/chords/frmCEOptions.h"
 #include "exercises/chords/frmCETest.h"
 #include "exercises/chords/frmCITest.h"
-#include "generate/CRandomSource.h"
-#include "score/CScore.h"
-#include "score/CScores.h"
-#include "score/frmScore.h"
+#include "store/CRunState.h"
 #include "text/frmMessBox.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTest>
-#include <QTreeWidget>
 
-#include <type_traits>
+#include <map>
 
 namespace {
 
-// Longer than any pause, error sound or played chord.
-constexpr int kStepMs = 5000;
-
-QPushButton* button(QWidget& w, const char* name)
-{
-    return w.findChild<QPushButton*>(QLatin1String(name));
-}
+using namespace EndToEnd;
 
 // The menu entry of a chord type: construction, identification and ear-training submenus,
 // five families each.
-QString menuEntry(int type)
+const char* menuEntry(int type)
 {
-    if (type >= TestTypes::TriadEarTraining)
-        return QStringLiteral("mnuChordsItemSM4_%1").arg(type - TestTypes::TriadEarTraining);
-    const bool construction = ChordKinds::IsConstruction(type);
-    const int family = type - (construction ? TestTypes::TriadConstruction
-                                            : TestTypes::TriadIdentification);
-    return QStringLiteral("mnuChordsItemSM%1_%2").arg(construction ? 2 : 3).arg(family);
-}
-
-void typeNote(QWidget& w, const CNote& note)
-{
-    static const char* accidentalKeys[] = {"F", "f", "n", "s", "S"};
-    QTest::keyClick(&w, char('1' + note.Note()));
-    QTest::keyClicks(&w, QLatin1String(accidentalKeys[note.Accidental() + 2]));
+    static std::map<int, QByteArray> names;
+    QByteArray& name = names[type];
+    if (name.isEmpty()) {
+        const bool ear = type >= TestTypes::TriadEarTraining;
+        const bool construction = !ear && ChordKinds::IsConstruction(type);
+        const int first = ear            ? TestTypes::TriadEarTraining
+                          : construction ? TestTypes::TriadConstruction
+                                         : TestTypes::TriadIdentification;
+        name = QStringLiteral("mnuChordsItemSM%1_%2")
+                   .arg(ear ? 4 : construction ? 2 : 3)
+                   .arg(type - first)
+                   .toLatin1();
+    }
+    return name.constData();
 }
 
 // Construction: every missing note typed; a wrong answer is a note one letter above the bass.
 void construct(frmExerciseBase& w, bool right)
 {
-    auto& cc = static_cast<frmCCTest&>(w);
-    const CChord chord = cc.Question();
+    const CChord chord = static_cast<frmCCTest&>(w).Question();
     if (!right) {
-        CNote wrong = *chord.Note(1);
-        wrong.setNote((wrong.Note() + 1) % 7);
-        typeNote(w, wrong);
+        const CNote& bass = *chord.Note(1);
+        typeNote(w, (bass.Note() + 1) % 7, bass.Accidental());
         return;
     }
     for (int position = 2; position <= chord.Notes(); ++position)
-        typeNote(w, *chord.Note(position));
+        typeNote(w, chord.Note(position)->Note(), chord.Note(position)->Accidental());
 }
 
 template <class T> T next(const QList<T>& list, T item)
@@ -115,126 +94,125 @@ void answer(frmExerciseBase& w, bool right)
         identify(w, right);
 }
 
-void tell(frmExerciseBase& w)
+void tellInBox(frmExerciseBase& w)
 {
     ModalDriver<frmMessBox> box([](frmMessBox* b) { b->accept(); });
     button(w, "cmdTell")->click();
 }
 
-// What an options window holds, in one comparable line.
-QString describe(const frmCCOptions& o)
+void setLevel(frmOptionsBase& o, int level)
 {
-    QStringList fields{QString::number(o.Clave()), QString::number(o.Accidentals()),
-                       QString::number(o.UserDefined()), QString::number(o.Level())};
-    for (qint32 id : o.Chords())
+    o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(level);
+}
+
+// A chord sounds one second, shorter than a step.
+void shortChords(frmOptionsBase& o)
+{
+    o.findChild<QSlider*>(QStringLiteral("sldSpeed"))->setValue(10);
+}
+
+// The way through a chord type whose options are answered by choose.
+Exercise chordExercise(int type, std::function<void(frmOptionsBase&)> choose)
+{
+    const auto right = [](frmExerciseBase& w) { answer(w, true); };
+    const auto wrong = [](frmExerciseBase& w) { answer(w, false); };
+    std::function<void(frmExerciseBase&)> repeat = nullptr;
+    if (type >= TestTypes::TriadEarTraining)
+        repeat = [](frmExerciseBase& w) { button(w, "cmdRepeat")->click(); };
+    return {type, menuEntry(type), std::move(choose), right, wrong, tellInBox, repeat};
+}
+
+// What a chord options window holds, in one comparable line, with the level label shown.
+QString describe(const frmOptionsBase& o)
+{
+    QStringList fields{QString::number(o.Clave())};
+    QList<qint32> chords;
+    QList<qint32> inversions;
+    if (const auto* cc = qobject_cast<const frmCCOptions*>(&o)) {
+        fields << QString::number(cc->Accidentals()) << QString::number(cc->UserDefined())
+               << QString::number(cc->Level());
+        chords = cc->Chords();
+        inversions = cc->Inversions();
+    } else if (const auto* ce = qobject_cast<const frmCEOptions*>(&o)) {
+        fields << QString::number(ce->Arpeggio()) << QString::number(ce->Reference())
+               << QString::number(ce->Tempo()) << QString::number(ce->UserDefined())
+               << QString::number(ce->Level());
+        chords = ce->Chords();
+        inversions = ce->Inversions();
+    }
+    for (const qint32 id : chords)
         fields << QString::number(id);
     fields << QStringLiteral("/");
-    for (qint32 inversion : o.Inversions())
+    for (const qint32 inversion : inversions)
         fields << QString::number(inversion);
+    fields << o.findChild<QLabel*>(QStringLiteral("lblLevelVal"))->text();
     return fields.join(u' ');
 }
 
-class ChordEndToEnd : public StartupFixture {
+class ChordEndToEnd : public ExerciseEndToEnd {
 protected:
-    void SetUp() override
+    // Starts the type at a low level, answers one question right and closes into one score row.
+    void startAnswerAndScore(int type)
     {
-        StartupFixture::SetUp();
-        CRandomSource::FixSeed(20261213);
-        writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
-        ASSERT_TRUE(run());
-    }
-    void TearDown() override
-    {
-        startup.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int type = TestTypes::First; type <= TestTypes::Last; ++type)
-            ExerciseRegistry().Unregister(type);
-        CRandomSource::ReleaseSeed();
-        StartupFixture::TearDown();
-    }
-    bool run()
-    {
-        startup = std::make_unique<CStartup>(LoggingHooks(log));
-        return startup->Main();
-    }
-    frmMain& main() const { return *startup->MainWindow(); }
-    frmScore& score() const { return *startup->ScoreWindow(); }
-
-    // Picks the type's menu entry; the options, when shown, are answered by choose.
-    template <class TOptions = frmCCOptions>
-    frmExerciseBase* start(int type, bool& optionsShown,
-                           const std::function<void(std::type_identity_t<TOptions>&)>& choose)
-    {
-        ModalDriver<frmOptionsBase> options([&](frmOptionsBase* o) {
-            optionsShown = true;
-            EXPECT_EQ(o->TestType(), type);
-            choose(*static_cast<TOptions*>(o));
+        SCOPED_TRACE(type);
+        const Exercise e = chordExercise(type, [](frmOptionsBase& o) {
+            setLevel(o, 2);
+            if (o.TestType() >= TestTypes::TriadEarTraining)
+                shortChords(o);
+            checkOk(o);
         });
-        QAction* entry = main().Menus()->Entry(menuEntry(type));
-        EXPECT_NE(entry, nullptr) << type;
-        if (!entry)
-            return nullptr;
-        EXPECT_TRUE(entry->isEnabled()) << type;
-        entry->trigger();
-        return qobject_cast<frmExerciseBase*>(main().CurrentExercise());
-    }
-    // R right, W wrong, T tell; each step lets kStepMs pass.
-    void play(frmExerciseBase& w, const char* script)
-    {
-        for (const char* step = script; *step; ++step) {
-            SCOPED_TRACE(*step);
-            ASSERT_FALSE(w.InputBlocked());
-            if (*step == 'T')
-                tell(w);
-            else
-                answer(w, *step == 'R');
-            clock.advance(kStepMs);
-        }
-    }
-    std::shared_ptr<CScore> closeIntoScore(frmExerciseBase& w, int rowsBefore)
-    {
-        QPointer<frmExerciseBase> closing = &w;
-        button(w, "cmdClose")->click();
+        const int rowsBefore = score().Entries();
+        bool shown = false;
+        frmExerciseBase* w = start(e, shown);
+        ASSERT_TRUE(shown);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), QLatin1String(CatalogueEntryOf(type)->exerciseWindow));
+        EXPECT_EQ(w->windowTitle(), TestTypeName(type));
+        EXPECT_TRUE(w->PlayChecked()) << "Play is on for a new user";
+        play(e, *w, "R");
+        button(*w, "cmdClose")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(closing.isNull());
-        EXPECT_EQ(main().CurrentExercise(), nullptr);
-        EXPECT_EQ(score().Entries(), rowsBefore + 1);
-        return score().Entries() > rowsBefore ? score().Scores()->Score(rowsBefore + 1) : nullptr;
+        ASSERT_EQ(score().Entries(), rowsBefore + 1);
+        const std::shared_ptr<CScore> sc = score().Scores()->Score(rowsBefore + 1);
+        EXPECT_EQ(sc->TestType(), type);
+        EXPECT_EQ(sc->Hits(), 1);
+        EXPECT_EQ(sc->Repeat(), type >= TestTypes::TriadEarTraining ? 0 : -1);
     }
-    static void confirm(frmOptionsBase& o) { button(o, "cmdOK")->click(); }
-
-    QStringList log;
-    std::unique_ptr<CStartup> startup;
 };
 
 TEST_F(ChordEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
 {
-    const struct {
-        int type;
-        std::function<void(frmCCOptions&)> choose;
-        const char* script;
-        int questions, hits, errors;
-        const char* level;
-    } cases[] = {
-        {TestTypes::SeventhConstruction,
-         [](frmCCOptions& o) {
-             o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(9);
-             o.setClave(2);
-             confirm(o);
-         },
-         "RWRTR", 4, 3, 1,
+    const Exercise sevenths = chordExercise(TestTypes::SeventhConstruction, [](frmOptionsBase& o) {
+        setLevel(o, 9);
+        o.setClave(2);
+        checkOk(o);
+    });
+    const Exercise elevenths =
+        chordExercise(TestTypes::EleventhThirteenthIdentification, [](frmOptionsBase& o) {
+            setLevel(o, 1);
+            o.findChild<QRadioButton*>(QStringLiteral("optAcc_2"))->click();
+            checkOk(o);
+        });
+    const Exercise triadsHeard = chordExercise(TestTypes::TriadEarTraining, [](frmOptionsBase& o) {
+        setLevel(o, 3);
+        shortChords(o);
+        o.setClave(2);
+        checkOk(o);
+    });
+    // Hits% - errors% / 4 (- repeats% / 8) rounded half to even, minus 2 per missing exercise a
+    // minute.
+    const ScoreRun cases[] = {
+        // 4 in 25 s: 75 - 25/4 = 68.75 -> 69; 9.6 a minute rounds to 10 of the 6 wanted.
+        {&sevenths, "RWRTR", 4, 3, 1, -1, 25, "10:00 AM", "0.4", 69, "Sevenths - Construction",
          "Clef: Bass\r\n"
          "Chords used: Dominant Seventh, Major Seventh, Minor Seventh, Diminished Seventh, "
          "Half Diminished Seventh, Dominant Seventh (#5), Dominant Seventh (b5)\r\n"
          "Inversions used: Root position, First, Second\r\n"
          "Accidentals: Sharps and flats\r\n"},
-        {TestTypes::EleventhThirteenthIdentification,
-         [](frmCCOptions& o) {
-             o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(1);
-             o.findChild<QRadioButton*>(QStringLiteral("optAcc_2"))->click();
-             confirm(o);
-         },
-         "WWRTRR", 4, 3, 2,
+        // Two wrong answers to one question both count. These chords take the formula of the
+        // type before them: 75 - 50/4 = 62.5 -> 62; 8 a minute of the 9 wanted: -2.
+        {&elevenths, "WWRTRR", 4, 3, 2, -1, 30, "10:00 AM", "0.5", 60,
+         "11ths and 13ths - Identification",
          "Clef: Treble\r\n"
          "Chords used: Dominant Major 9th. (11, no 3), Dominant Major 9th. (#11), "
          "Dominant Major 9th. (11, 13, no 3), Dominant Major 9th. (#11, 13), "
@@ -243,277 +221,76 @@ TEST_F(ChordEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
          "Dominanth Minor 9th. (b13)\r\n"
          "Inversions used: Root position\r\n"
          "Accidentals: Any accidental\r\n"},
+        // The first question comes after a one-second pause; the question asked last is not
+        // counted. 4 in 36 s with 1 error and 2 repeats: 68.75 -> 69, - 50/8 = 62.75 -> 63;
+        // 6.7 a minute rounds to 7 of the 9 wanted: -4.
+        {&triadsHeard, "PPRWRTR", 4, 3, 1, 2, 36, "10:00 AM", "0.6", 59, "Triads - Ear Training",
+         "Clef: Bass\r\n"
+         "Chords used: Major, Minor, Diminished, Augmented\r\n"
+         "Inversions used: Root position\r\n"
+         "Arpeggiate. Show first note\r\n"
+         "Note duration: 1.0 second(s)\r\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        RunState().CurrentUserProf()->setEditOpts(true);
-        const int rowsBefore = score().Entries();
-        bool shown = false;
-        frmExerciseBase* w = start(c.type, shown, c.choose);
-        EXPECT_TRUE(shown);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->windowTitle(), TestTypeName(c.type));
-        EXPECT_TRUE(w->PlayChecked()) << "Play is on for a new user";
-        play(*w, c.script);
-        // Two wrong answers to one identification question are both counted.
-        if (c.type == TestTypes::EleventhThirteenthIdentification)
-            EXPECT_EQ(w->Counters().Errors(), 2);
-        const auto sc = closeIntoScore(*w, rowsBefore);
-        ASSERT_NE(sc, nullptr);
-        EXPECT_EQ(sc->TestType(), c.type);
-        EXPECT_EQ(sc->Notes(), c.questions);
-        EXPECT_EQ(sc->Hits(), c.hits);
-        EXPECT_EQ(sc->Errors(), c.errors);
-        EXPECT_EQ(sc->Repeat(), -1);
-        EXPECT_EQ(sc->TestDuration(), int(strlen(c.script)) * kStepMs / 1000);
-        EXPECT_EQ(sc->Level(), QLatin1String(c.level));
-        auto* list = score().findChild<QTreeWidget*>(QStringLiteral("lwScores"));
-        ASSERT_EQ(list->topLevelItemCount(), rowsBefore + 1);
-        EXPECT_EQ(list->topLevelItem(rowsBefore)->text(0), TestTypeName(c.type));
-        EXPECT_EQ(list->topLevelItem(rowsBefore)->text(3), QString::number(c.questions));
-    }
+    for (const ScoreRun& c : cases)
+        runToScoreRow(c);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 
 TEST_F(ChordEndToEnd, EveryChordTypeStartsFromItsMenuEntryAndScores)
 {
     RunState().CurrentUserProf()->setEditOpts(true);
-    for (int type = TestTypes::TriadConstruction; type <= TestTypes::MixedChordIdentification;
-         ++type) {
-        SCOPED_TRACE(type);
-        const int rowsBefore = score().Entries();
-        bool shown = false;
-        frmExerciseBase* w = start(type, shown, [](frmCCOptions& o) {
-            o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(2);
-            confirm(o);
-        });
-        ASSERT_TRUE(shown);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->objectName(),
-                  QLatin1String(ChordKinds::IsConstruction(type) ? "frmCCTest" : "frmCITest"));
-        EXPECT_EQ(w->windowTitle(), TestTypeName(type));
-        play(*w, "R");
-        const auto sc = closeIntoScore(*w, rowsBefore);
-        ASSERT_NE(sc, nullptr);
-        EXPECT_EQ(sc->TestType(), type);
-        EXPECT_EQ(sc->Hits(), 1);
-    }
+    for (int type = TestTypes::TriadConstruction; type <= TestTypes::MixedChordEarTraining; ++type)
+        startAnswerAndScore(type);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 
-TEST_F(ChordEndToEnd, StoredOptionsSurviveARestartAndShowOrStartTheExercise)
+TEST_F(ChordEndToEnd, AfterARestartTheStoredOptionsShowOrStartTheExercise)
 {
-    const struct {
-        int type;
-        std::function<void(frmCCOptions&)> choose;
-    } cases[] = {
-        {TestTypes::NinthConstruction,
-         [](frmCCOptions& o) {
-             o.ChordList()->item(1)->setCheckState(Qt::Unchecked);
-             o.findChild<QCheckBox*>(QStringLiteral("chk3"))->click();
-             o.findChild<QRadioButton*>(QStringLiteral("optAcc_2"))->click();
-             o.setClave(5);
-         }},
-        {TestTypes::MixedChordIdentification,
-         [](frmCCOptions& o) {
-             o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(3);
-             o.ChordTree()->Nodes()[0]->setCheckState(0, Qt::Unchecked);
-             o.findChild<QRadioButton*>(QStringLiteral("optAcc_2"))->click();
-         }},
+    const Exercise cases[] = {
+        // A list family with a user-defined level and "Any accidental".
+        chordExercise(TestTypes::NinthConstruction,
+                      [](frmOptionsBase& o) {
+                          auto& cc = static_cast<frmCCOptions&>(o);
+                          cc.ChordList()->item(1)->setCheckState(Qt::Unchecked);
+                          cc.findChild<QCheckBox*>(QStringLiteral("chk3"))->click();
+                          cc.findChild<QRadioButton*>(QStringLiteral("optAcc_2"))->click();
+                          cc.setClave(5);
+                          EXPECT_TRUE(cc.UserDefined());
+                          EXPECT_EQ(cc.Accidentals(), 2);
+                          checkOk(o);
+                      }),
+        // A tree family.
+        chordExercise(TestTypes::MixedChordIdentification,
+                      [](frmOptionsBase& o) {
+                          auto& cc = static_cast<frmCCOptions&>(o);
+                          setLevel(o, 3);
+                          cc.ChordTree()->Nodes()[0]->setCheckState(0, Qt::Unchecked);
+                          cc.findChild<QRadioButton*>(QStringLiteral("optAcc_2"))->click();
+                          EXPECT_TRUE(cc.UserDefined());
+                          checkOk(o);
+                      }),
+        chordExercise(TestTypes::SeventhEarTraining,
+                      [](frmOptionsBase& o) {
+                          auto& ce = static_cast<frmCEOptions&>(o);
+                          ce.ChordList()->item(1)->setCheckState(Qt::Unchecked);
+                          ce.findChild<QCheckBox*>(QStringLiteral("chk3"))->click();
+                          ce.findChild<QCheckBox*>(QStringLiteral("chkArp"))->click();
+                          ce.setClave(3);
+                          EXPECT_TRUE(ce.UserDefined());
+                          checkOk(o);
+                      }),
+        chordExercise(TestTypes::EleventhThirteenthEarTraining,
+                      [](frmOptionsBase& o) {
+                          auto& ce = static_cast<frmCEOptions&>(o);
+                          setLevel(o, 3);
+                          ce.ChordTree()->Nodes()[0]->setCheckState(0, Qt::Unchecked);
+                          ce.findChild<QCheckBox*>(QStringLiteral("chkReference"))->click();
+                          EXPECT_TRUE(ce.UserDefined());
+                          checkOk(o);
+                      }),
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        RunState().CurrentUserProf()->setEditOpts(true);
-        bool shown = false;
-        frmExerciseBase* first = start(c.type, shown, [&](frmCCOptions& o) {
-            c.choose(o);
-            ASSERT_TRUE(o.UserDefined());
-            confirm(o);
-        });
-        ASSERT_NE(first, nullptr);
-        const QString chosen = describe(*static_cast<frmCCOptions*>(first->Options()));
-        button(*first, "cmdClose")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        RunState().CurrentUserProf()->setEditOpts(false);
-        main().close();
-        startup.reset();
-        resetRunState();
-        ASSERT_TRUE(run());
-
-        shown = false;
-        frmExerciseBase* second = start(c.type, shown, [](frmCCOptions& o) { confirm(o); });
-        EXPECT_FALSE(shown);
-        ASSERT_NE(second, nullptr);
-        EXPECT_EQ(describe(*static_cast<frmCCOptions*>(second->Options())), chosen);
-        const auto& started = static_cast<frmChordTestBase*>(second)->StartedOptions();
-        EXPECT_TRUE(started.Chords().contains(static_cast<frmChordTestBase*>(second)->Question().ID()));
-        button(*second, "cmdClose")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        RunState().CurrentUserProf()->setEditOpts(true);
-        QString showing;
-        QString label;
-        frmExerciseBase* third = start(c.type, shown, [&](frmCCOptions& o) {
-            showing = describe(o);
-            label = o.findChild<QLabel*>(QStringLiteral("lblLevelVal"))->text();
-            button(o, "cmdCancel")->click();
-        });
-        EXPECT_EQ(third, nullptr) << "cancelled";
-        EXPECT_EQ(showing, chosen);
-        EXPECT_EQ(label, QStringLiteral("User defined level"));
-        EXPECT_TRUE(showing.startsWith(QStringLiteral("%1 2 ").arg(c.type == 13 ? 5 : 1)))
-            << "Any accidental survives: " << showing.toStdString();
-    }
-    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
-}
-
-// What an ear-training options window holds, in one comparable line.
-QString describeEar(const frmCEOptions& o)
-{
-    QStringList fields{QString::number(o.Clave()),      QString::number(o.Arpeggio()),
-                       QString::number(o.Reference()),  QString::number(o.Tempo()),
-                       QString::number(o.UserDefined()), QString::number(o.Level())};
-    for (qint32 id : o.Chords())
-        fields << QString::number(id);
-    fields << QStringLiteral("/");
-    for (qint32 inversion : o.Inversions())
-        fields << QString::number(inversion);
-    return fields.join(u' ');
-}
-
-// A chord sounds one second, shorter than a step.
-void shortChords(frmCEOptions& o)
-{
-    o.findChild<QSlider*>(QStringLiteral("sldSpeed"))->setValue(10);
-}
-
-TEST_F(ChordEndToEnd, EarTrainingFromTheMenuThroughRepeatsAndAnswersToOneScoreRow)
-{
-    RunState().CurrentUserProf()->setEditOpts(true);
-    const int type = TestTypes::TriadEarTraining;
-    const int rowsBefore = score().Entries();
-    bool shown = false;
-    frmExerciseBase* w = start<frmCEOptions>(type, shown, [](frmCEOptions& o) {
-        o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(3);
-        shortChords(o);
-        o.setClave(2);
-        confirm(o);
-    });
-    ASSERT_TRUE(shown);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->objectName(), QStringLiteral("frmCETest"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Triads - Ear Training"));
-    clock.advance(kStepMs);
-    button(*w, "cmdRepeat")->click();
-    button(*w, "cmdRepeat")->click();
-    play(*w, "RWRTR");
-    const auto sc = closeIntoScore(*w, rowsBefore);
-    ASSERT_NE(sc, nullptr);
-    EXPECT_EQ(sc->TestType(), type);
-    EXPECT_EQ(sc->Notes(), 4) << "the question asked last is not counted";
-    EXPECT_EQ(sc->Hits(), 3);
-    EXPECT_EQ(sc->Errors(), 1);
-    EXPECT_EQ(sc->Repeat(), 2);
-    EXPECT_EQ(sc->Level(), QLatin1String("Clef: Bass\r\n"
-                                         "Chords used: Major, Minor, Diminished, Augmented\r\n"
-                                         "Inversions used: Root position\r\n"
-                                         "Arpeggiate. Show first note\r\n"
-                                         "Note duration: 1.0 second(s)\r\n"));
-    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
-}
-
-TEST_F(ChordEndToEnd, EveryEarTrainingTypeStartsFromItsMenuEntryAndScores)
-{
-    RunState().CurrentUserProf()->setEditOpts(true);
-    for (int type = TestTypes::TriadEarTraining; type <= TestTypes::MixedChordEarTraining; ++type) {
-        SCOPED_TRACE(type);
-        const int rowsBefore = score().Entries();
-        bool shown = false;
-        frmExerciseBase* w = start<frmCEOptions>(type, shown, [](frmCEOptions& o) {
-            o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(2);
-            shortChords(o);
-            confirm(o);
-        });
-        ASSERT_TRUE(shown);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->objectName(), QStringLiteral("frmCETest"));
-        EXPECT_EQ(w->windowTitle(), TestTypeName(type));
-        clock.advance(kStepMs);
-        play(*w, "R");
-        const auto sc = closeIntoScore(*w, rowsBefore);
-        ASSERT_NE(sc, nullptr);
-        EXPECT_EQ(sc->TestType(), type);
-        EXPECT_EQ(sc->Hits(), 1);
-        EXPECT_EQ(sc->Repeat(), 0);
-    }
-    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
-}
-
-TEST_F(ChordEndToEnd, StoredEarTrainingOptionsSurviveARestart)
-{
-    const struct {
-        int type;
-        std::function<void(frmCEOptions&)> choose;
-    } cases[] = {
-        {TestTypes::SeventhEarTraining,
-         [](frmCEOptions& o) {
-             o.ChordList()->item(1)->setCheckState(Qt::Unchecked);
-             o.findChild<QCheckBox*>(QStringLiteral("chk3"))->click();
-             o.findChild<QCheckBox*>(QStringLiteral("chkArp"))->click();
-             o.setClave(3);
-         }},
-        {TestTypes::EleventhThirteenthEarTraining,
-         [](frmCEOptions& o) {
-             o.findChild<QSlider*>(QStringLiteral("sldLevel"))->setValue(3);
-             o.ChordTree()->Nodes()[0]->setCheckState(0, Qt::Unchecked);
-             o.findChild<QCheckBox*>(QStringLiteral("chkReference"))->click();
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        RunState().CurrentUserProf()->setEditOpts(true);
-        bool shown = false;
-        frmExerciseBase* first = start<frmCEOptions>(c.type, shown, [&](frmCEOptions& o) {
-            c.choose(o);
-            ASSERT_TRUE(o.UserDefined());
-            confirm(o);
-        });
-        ASSERT_NE(first, nullptr);
-        const QString chosen = describeEar(*static_cast<frmCEOptions*>(first->Options()));
-        button(*first, "cmdClose")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        RunState().CurrentUserProf()->setEditOpts(false);
-        main().close();
-        startup.reset();
-        resetRunState();
-        ASSERT_TRUE(run());
-
-        shown = false;
-        frmExerciseBase* second =
-            start<frmCEOptions>(c.type, shown, [](frmCEOptions& o) { confirm(o); });
-        EXPECT_FALSE(shown);
-        ASSERT_NE(second, nullptr);
-        EXPECT_EQ(describeEar(*static_cast<frmCEOptions*>(second->Options())), chosen);
-        clock.advance(kStepMs);
-        auto* heard = static_cast<frmCETest*>(second);
-        EXPECT_TRUE(heard->StartedOptions().Chords().contains(heard->Question().ID()));
-        button(*second, "cmdClose")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        RunState().CurrentUserProf()->setEditOpts(true);
-        QString showing;
-        QString label;
-        frmExerciseBase* third = start<frmCEOptions>(c.type, shown, [&](frmCEOptions& o) {
-            showing = describeEar(o);
-            label = o.findChild<QLabel*>(QStringLiteral("lblLevelVal"))->text();
-            button(o, "cmdCancel")->click();
-        });
-        EXPECT_EQ(third, nullptr) << "cancelled";
-        EXPECT_EQ(showing, chosen);
-        EXPECT_EQ(label, QStringLiteral("User defined level"));
-    }
+    for (const Exercise& e : cases)
+        restartKeepsOptions(e, describe);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "base/testing/CManualTimeSource.h"
 #include "exercises/chords/CInversionBoxes.h"
 #include "exercises/chords/frmCCOptions.h"
+#include "exercises/protocol/testing/ExerciseWindowTest.h"
 #include "exercises/protocol/testing/ProtocolFakes.h"
 #include "generate/CRandomSource.h"
 #include "store/CAllExeOpts.h"
@@ -31,46 +32,28 @@ struct ChordKeyboard : FakeKeyboard {
 };
 
 // The options window TOptions set up for a type and confirmed, then the exercise window
-// TExercise over it, with the manual clock, a fixed seed, a private options store and English.
+// TExercise over it, on the shared window fixture with the chord keyboard.
 template <class TExercise, class TOptions = frmCCOptions>
-class ChordWindowTest : public ::testing::Test {
+class ChordWindowTest : public ExerciseWindowTest<TOptions, TExercise, ChordKeyboard> {
 protected:
+    using Base = ExerciseWindowTest<TOptions, TExercise, ChordKeyboard>;
+    using Base::options;
+
     void SetUp() override
     {
-        TestApplication();
-        CTimeSource::install(&clock);
-        SetLangSource([this] { return language; });
-        LoadAppTitle();
+        Base::SetUp();
+        // The seed the chord windows' question sequences were checked with.
         CRandomSource::FixSeed(20261213);
-        host.keyboard = &keyboard;
-    }
-    void TearDown() override
-    {
-        delete exercise.data();
-        delete options.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CRandomSource::ReleaseSeed();
-        SetLangSource(nullptr);
-        CTimeSource::install(nullptr);
     }
 
     // chords: list mask or node text as the type stores it; inversions beyond root position.
     TExercise& open(int type, const std::function<void(TOptions&)>& choose = nullptr,
                     bool play = false)
     {
-        options = new TOptions;
-        options->setOptionsStore(&store);
-        options->Load();
-        options->setTestType(type);
-        if (choose)
-            choose(*options);
-        options->setPlay(play);
-        options->template findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        this->testType = type;
+        TExercise& started = this->start(choose, play);
         EXPECT_TRUE(options->OK());
-        exercise = new TExercise(host, &keyboard, options);
-        exercise->Load();
-        exercise->show();
-        return *exercise;
+        return started;
     }
     static void onlyInversions(TOptions& o, const QList<qint32>& inversions)
     {
@@ -78,22 +61,7 @@ protected:
         for (int inversion = 1; inversion <= 5; ++inversion)
             o.InversionBoxes()->Box(inversion)->setChecked(inversions.contains(inversion));
     }
-    QPushButton* button(const char* name) const
-    {
-        return exercise->template findChild<QPushButton*>(QLatin1String(name));
-    }
-    void expectCounters(qint32 questions, qint32 hits, qint32 errors, const char* what) const
-    {
-        EXPECT_EQ(exercise->Counters().Questions(), questions) << what;
-        EXPECT_EQ(exercise->Counters().Hits(), hits) << what;
-        EXPECT_EQ(exercise->Counters().Errors(), errors) << what;
-    }
 
-    int language = Lang::English;
-    CManualTimeSource clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    FakeHost host;
-    ChordKeyboard keyboard;
-    CAllExeOpts store;
-    QPointer<TOptions> options;
-    QPointer<TExercise> exercise;
+    // The exercise window under test, by the name the chord tests use.
+    QPointer<TExercise>& exercise = this->window;
 };

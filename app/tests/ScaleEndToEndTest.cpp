@@ -159,6 +159,16 @@ void melodyWrong(frmExerciseBase& w)
     typeNote(w, (note.Note() + 1) % 7, note.Accidental());
 }
 
+// The told melody is heard out, then the user goes on.
+void tellAndContinue(frmExerciseBase& w)
+{
+    tellOnStaff(w);
+    dynamic_cast<CManualTimeSource&>(CTimeSource::current()).advance(kStepMs);
+    QPushButton* next = button(w, "cmdContinue");
+    EXPECT_TRUE(next->isVisible());
+    next->click();
+}
+
 const Exercise kDictation{
     TestTypes::MelodicDictation, "mnuScalesItemSM4_1",
     [](frmOptionsBase& o) {
@@ -167,7 +177,7 @@ const Exercise kDictation{
         static_cast<frmMEOptions&>(o).setPlay1(false);
         checkOk(o);
     },
-    melodyRight, melodyWrong, tellOnStaff,
+    melodyRight, melodyWrong, tellAndContinue,
     [](frmExerciseBase& w) { button(w, "cmdRepeat_0")->click(); }};
 
 using ScaleEndToEnd = ExerciseEndToEnd;
@@ -214,9 +224,9 @@ TEST_F(ScaleEndToEnd, FromTheMenuThroughOptionsAndAnswersToOneScoreRow)
          "Pentatonic Minor\r\n"
          "Tempo:  90\r\n"
          "No reference note\r\n"},
-        // 4 in 51 s with 2 errors and 4 repeats: 75 - 50/6 = 66.7 -> 67, - 100/16 = 60.75 ->
-        // 61; no exercises a minute wanted.
-        {&kDictation, "PRWPWRTPPR", 4, 3, 2, 4, 51, "10:02 AM", "0.9", 61, "Melodic Dictation",
+        // The told melody is heard out before Continue: 4 in 56 s with 2 errors and 4 repeats:
+        // 75 - 50/6 = 66.7 -> 67, - 100/16 = 60.75 -> 61; no exercises a minute wanted.
+        {&kDictation, "PRWPWRTPPR", 4, 3, 2, 4, 56, "10:02 AM", "0.9", 61, "Melodic Dictation",
          "Clef: Bass\r\n"
          "Major scales\r\n"
          "Notes: 3\r\n"

@@ -5,6 +5,7 @@
 #include "exercises/dictation/CKeyStaffView.h"
 #include "exercises/dictation/MEStaffSigns.h"
 #include "exercises/dictation/frmMEOptions.h"
+#include "exercises/protocol/CContinueButton.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "exercises/scales/ScaleRegister.h"
 #include "generate/KeyTable.h"
@@ -28,6 +29,8 @@ constexpr int kMajor = 1;
 constexpr int kMelodicMinor = 4;
 // Events that start a note light their key while the melody plays up to them.
 constexpr int kNoteOnType = 2;
+// A whole melody played on a MIDI keyboard between two polls is judged at once.
+constexpr int kMIDIReads = 15;
 
 const CStepRunner step(lcExercises, "frmMETest");
 
@@ -40,6 +43,7 @@ frmMETest::frmMETest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmMEOpti
               [this](const QString& text) { NotifyStatus(text); })
 {
     setObjectName(QStringLiteral("frmMETest"));
+    EditCycle().setMIDIReadsPerPoll(kMIDIReads);
     build();
 }
 
@@ -61,6 +65,8 @@ void frmMETest::build()
     m_chkScaleRep->setObjectName(QStringLiteral("chkScaleRep"));
     layout->addWidget(m_chkScale);
     layout->addWidget(m_chkScaleRep);
+    m_cmdContinue = new CContinueButton(FamilyArea(), [this] { frmExerciseBase::NotifySeqEnd(); });
+    layout->addWidget(m_cmdContinue, 0, Qt::AlignLeft);
     layout->addStretch(1);
     m_cmdRepeat0 = new QPushButton(this);
     m_cmdRepeat0->setObjectName(QStringLiteral("cmdRepeat_0"));
@@ -100,6 +106,7 @@ void frmMETest::CaptionFamily()
     m_chkScaleRep->setText(LoadText(TextId::PlayScaleWhenRepeatingAnExercise));
     m_cmdRepeat0->setText(LoadText(TextId::RepeatMelody));
     m_cmdRepeat1->setText(LoadText(TextId::PlayLastNote));
+    m_cmdContinue->Caption();
 }
 
 void frmMETest::PrepareExercise()
@@ -210,6 +217,12 @@ void frmMETest::NotifySeqEnd()
     }
     if (m_mode == Mode::Listening && Cycle().AcceptsInput())
         ShowStatus(StandardPrompt());
+    if (m_mode == Mode::Telling) {
+        // The told melody has been heard out: the next question waits for the user.
+        ShowStatus(QString());
+        m_cmdContinue->Offer();
+        return;
+    }
     frmExerciseBase::NotifySeqEnd();
 }
 
@@ -321,6 +334,7 @@ void frmMETest::drawStaff(bool everyNote)
 void frmMETest::ShowAnswer()
 {
     m_mode = Mode::Telling;
+    m_cmdContinue->Withdraw();
     drawStaff(true);
     showSteps(m_sequence->SeqSteps());
     ShowStatus(LoadText(TextId::PlayingMelody));

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CContinueButton;
 class CKeyStaffView;
 class QCheckBox;
 class QPushButton;
@@ -99,4 +100,5 @@ private:
     QCheckBox* m_chkScaleRep;
     QPushButton* m_cmdRepeat0;
     QPushButton* m_cmdRepeat1;
+    CContinueButton* m_cmdContinue;
 };

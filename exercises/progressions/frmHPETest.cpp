@@ -6,6 +6,7 @@
 #include "exercises/progressions/CStepAnalysis.h"
 #include "exercises/progressions/frmAnalysis.h"
 #include "exercises/progressions/frmHPEOptions.h"
+#include "exercises/protocol/CContinueButton.h"
 #include "exercises/protocol/IExerciseKeyboard.h"
 #include "generate/KeyTable.h"
 #include "midi/sequence/CSequence.h"
@@ -93,12 +94,9 @@ void frmHPETest::buildFamily()
         connect(m_cmdPlay[i], &QPushButton::clicked, this, [this, i] { playFrom(i + 1); });
     }
     column->addLayout(grid);
-    m_cmdContinue = new QPushButton(area);
-    m_cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    m_cmdContinue->hide();
+    m_cmdContinue = new CContinueButton(area, [this] { continueClicked(); });
     column->addWidget(m_cmdContinue, 0, Qt::AlignLeft);
     column->addStretch(1);
-    connect(m_cmdContinue, &QPushButton::clicked, this, &frmHPETest::continueClicked);
     connect(m_cboKey, &QComboBox::activated, this, &frmHPETest::keyChosen);
     // The exercise plays every question itself; there is no answer to play on request.
     PlayBox()->hide();
@@ -118,7 +116,7 @@ void frmHPETest::CaptionFamily()
 {
     m_lblKey->setText(LoadText(TextId::Key));
     m_lblSelectKey->setText(LoadText(TextId::SelectKey));
-    m_cmdContinue->setText(LoadText(TextId::ClickHereToContinue));
+    m_cmdContinue->Caption();
     for (int i = 0; i < kMaxChords; ++i)
         m_cmdPlay[i]->setAccessibleName(LoadText(TextId::Play) + QLatin1Char(' ') +
                                         QString::number(i + 1));
@@ -277,7 +275,7 @@ void frmHPETest::NotifySeqEnd()
     case State::Telling:
         stepsOff();
         ShowStatus(QString());
-        m_cmdContinue->show();
+        m_cmdContinue->Offer();
         TellButton()->setEnabled(true);
         CloseButton()->setEnabled(true);
         return;
@@ -387,7 +385,7 @@ void frmHPETest::ShowAnswer()
     if (Keyboard())
         Keyboard()->EndSequence();
     m_state = State::Telling;
-    m_cmdContinue->hide();
+    m_cmdContinue->Withdraw();
     setButtonsEnabled(false, true);
     if (m_options.askKey)
         m_cboKey->setCurrentIndex(m_question.keyIndex);
@@ -406,7 +404,6 @@ void frmHPETest::PlayAnswer()
 
 void frmHPETest::continueClicked()
 {
-    m_cmdContinue->hide();
     m_state = State::NewQuestion;
     // The told question is over: the cycle counts it and moves on.
     frmExerciseBase::NotifySeqEnd();

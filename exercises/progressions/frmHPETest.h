@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class CContinueButton;
 class QPushButton;
 class frmAnalysis;
 class frmHPEOptions;
@@ -84,5 +85,5 @@ private:
     QComboBox* m_cboKey;
     std::array<QPushButton*, kMaxChords> m_cmdChords{};
     std::array<QPushButton*, kMaxChords> m_cmdPlay{};
-    QPushButton* m_cmdContinue;
+    CContinueButton* m_cmdContinue;
 };

@@ -7,9 +7,7 @@
 #include "exercises/chords/frmCETest.h"
 #include "exercises/chords/tests/ChordWindowFixture.h"
 #include "exercises/protocol/testing/LayoutChecks.h"
-#include "midi/CMIDI.h"
-#include "midi/CMIDIInput.h"
-#include "midi/testing/CMidiTestPlatform.h"
+#include "exercises/protocol/testing/MidiKeyboardRig.h"
 #include "score/CLevelBuilder.h"
 #include "score/CScore.h"
 #include "store/CRunState.h"
@@ -31,8 +29,7 @@ protected:
     {
         delete loose.data();
         ChordWindowTest::TearDown();
-        RunState().SetCurrentUserProf(nullptr);
-        midi.reset();
+        midiKeys.Unplug();
     }
     // Confirmed options, the window loaded and the pause before the first question over.
     frmCETest& start(int type, const std::function<void(frmCEOptions&)>& choose = nullptr)
@@ -75,22 +72,10 @@ protected:
         note.setMIDIVal(midiVal);
         return note;
     }
-    void useMIDIKeyboard()
-    {
-        auto profile = std::make_shared<CUserProf>();
-        profile->setMIDIAnswer(true);
-        RunState().SetCurrentUserProf(profile);
-        platform = std::make_shared<CMidiTestPlatform>();
-        platform->addInDevice(QStringLiteral("Keys"));
-        midi = std::make_unique<CMIDI>(platform);
-        midi->QueryMIDIDevices();
-        midi->OpenMIDIIn(QString());
-        CMIDIInput().ClearBuf();
-    }
+    void useMIDIKeyboard() { midiKeys.PlugIn(); }
 
     QPointer<frmCEOptions> loose;
-    std::shared_ptr<CMidiTestPlatform> platform;
-    std::unique_ptr<CMIDI> midi;
+    MidiKeyboardRig midiKeys;
 };
 
 TEST_F(CETest, ANewUserStartsEachTypeAtLevelOneWithItsLevelCount)
@@ -333,7 +318,7 @@ TEST_F(CETest, NotesComeFromTheStaffByPitchClassAndFromKeyboardsByKey)
              w.kbNotifyNote(note);
          }, false},
         {"MIDI keyboard", [this](frmCETest&, int key) {
-             platform->playNoteOn(key);
+             midiKeys.platform->playNoteOn(key);
              clock.advance(CQuestionCycle::kMIDIPollMs);
          }, false},
     };

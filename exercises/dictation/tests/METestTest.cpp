@@ -3,6 +3,7 @@
 #include "exercises/protocol/testing/ExerciseWindowTest.h"
 #include "exercises/protocol/testing/LayoutChecks.h"
 #include "exercises/protocol/testing/MdiFrame.h"
+#include "exercises/protocol/testing/MidiKeyboardRig.h"
 #include "score/CScore.h"
 #include "tool/ToolRunner.h"
 
@@ -155,9 +156,12 @@ TEST_F(METest, AQuestionClosedHalfWayAddsNothing)
     EXPECT_EQ(host.scores.front()->Repeat(), 0);
 }
 
-TEST_F(METest, TellDrawsAndPlaysTheWholeMelody)
+TEST_F(METest, TellDrawsAndPlaysTheWholeMelodyThenWaitsForContinue)
 {
     frmMETest& w = begin([](frmMEOptions& o) { plain(o, false, 4); });
+    QPushButton* next = button("cmdContinue");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isVisible());
     key(1);
     button("cmdTell")->click();
     EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing melody..."));
@@ -165,9 +169,43 @@ TEST_F(METest, TellDrawsAndPlaysTheWholeMelody)
     for (int s = 1; s <= w.Sequence().SeqSteps(); ++s)
         for (int e = 1; e <= w.Sequence().SeqStep(s).SeqEvents(); ++e)
             EXPECT_TRUE(w.Sequence().SeqStep(s).SeqEvent(e).Show());
+    EXPECT_FALSE(next->isVisible()) << "not while the melody plays";
     keyboard.finish();
-    next();
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->text(), QStringLiteral("Click here to continue"));
+    EXPECT_TRUE(w.PanelText(1).isEmpty());
+    clock.advance(60000);
+    EXPECT_EQ(keyboard.starts.size(), 2u) << "no new melody until the user goes on";
+    expectCounters(0, 0, 0, "the told question waits");
+    next->click();
+    EXPECT_FALSE(next->isVisible());
+    this->next();
     expectCounters(1, 0, 0, "told");
+    EXPECT_EQ(keyboard.starts.size(), 3u) << "the next melody";
+}
+
+TEST_F(METest, AMIDIKeyboardBatchIsJudgedInOrderUpToTheFirstWrongKey)
+{
+    MidiKeyboardRig midiKeys;
+    midiKeys.PlugIn();
+    // A whole melody of ten notes played between two polls is one batch.
+    frmMETest& w = begin([](frmMEOptions& o) { plain(o, false, 10); });
+    EXPECT_TRUE(w.Cycle().PollingMIDI());
+    for (const CNote& note : w.Melody())
+        midiKeys.platform->playNoteOn(note.MIDIVal());
+    clock.advance(CQuestionCycle::kMIDIPollMs);
+    EXPECT_EQ(w.Counters().Hits(), 1) << "all ten in one batch";
+    next();
+    // Right, then wrong, then right again: the first is written, the error sounds, the rest
+    // of the batch is dropped.
+    midiKeys.platform->playNoteOn(w.Melody()[0].MIDIVal());
+    midiKeys.platform->playNoteOn(w.Melody()[1].MIDIVal() + 1);
+    midiKeys.platform->playNoteOn(w.Melody()[2].MIDIVal());
+    clock.advance(CQuestionCycle::kMIDIPollMs);
+    EXPECT_EQ(w.Judge().Expected(), 2);
+    EXPECT_EQ(w.Counters().ErrorsInQuestion(), 1);
+    EXPECT_EQ(keyboard.count(QStringLiteral("PlayError")), 1);
+    midiKeys.Unplug();
 }
 
 } // namespace

@@ -4,13 +4,12 @@
 #include "exercises/intervals/frmIEOptions.h"
 #include "exercises/intervals/frmIETest.h"
 #include "exercises/protocol/CKeyboardLink.h"
+#include "exercises/protocol/testing/MidiKeyboardRig.h"
 #include "exercises/protocol/testing/ProtocolFakes.h"
 #include "generate/CRandomSource.h"
-#include "midi/CMIDI.h"
 #include "midi/CMIDIInput.h"
 #include "midi/keyboard/CSeqPlayer.h"
 #include "midi/piano/CKeyboard.h"
-#include "midi/testing/CMidiTestPlatform.h"
 #include "store/CAllExeOpts.h"
 #include "store/CRunState.h"
 #include "text/TextTable.h"
@@ -50,25 +49,13 @@ protected:
         link.reset();
         player.reset();
         keyboard.reset();
-        RunState().SetCurrentUserProf(nullptr);
+        midiKeys.Unplug();
         CRandomSource::ReleaseSeed();
         SetLangSource(nullptr);
         CTimeSource::install(nullptr);
-        midi.reset();
     }
     // A profile with MIDI answers on or off, and a MIDI keyboard on the test double's input.
-    void useMIDIKeyboard(bool midiAnswer = true)
-    {
-        auto profile = std::make_shared<CUserProf>();
-        profile->setMIDIAnswer(midiAnswer);
-        RunState().SetCurrentUserProf(profile);
-        midi.reset();
-        platform = std::make_shared<CMidiTestPlatform>();
-        platform->addInDevice(QStringLiteral("Keys"));
-        midi = std::make_unique<CMIDI>(platform);
-        midi->QueryMIDIDevices();
-        midi->OpenMIDIIn(QString());
-    }
+    void useMIDIKeyboard(bool midiAnswer = true) { midiKeys.PlugIn(midiAnswer); }
 
     // Confirmed options of type, the window loaded and, unless told otherwise, the one-second
     // pause before the first question over.
@@ -115,6 +102,5 @@ protected:
     CAllExeOpts store;
     QPointer<frmIEOptions> options;
     QPointer<frmIETest> window;
-    std::shared_ptr<CMidiTestPlatform> platform = std::make_shared<CMidiTestPlatform>();
-    std::unique_ptr<CMIDI> midi;
+    MidiKeyboardRig midiKeys;
 };

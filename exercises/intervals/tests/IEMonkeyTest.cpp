@@ -3,8 +3,6 @@
 #include "exercises/intervals/IEAnswerButtons.h"
 #include "exercises/intervals/tests/IEFixture.h"
 #include "exercises/protocol/testing/MonkeyRun.h"
-#include "midi/CMIDI.h"
-#include "midi/testing/CMidiTestPlatform.h"
 #include "score/CScore.h"
 #include "store/CUserProf.h"
 
@@ -259,7 +257,7 @@ protected:
     void midiKey(int key)
     {
         run->Note(QString::number(key));
-        platform->playNoteOn(key);
+        midiKeys.platform->playNoteOn(key);
     }
     void advance()
     {

@@ -3,8 +3,6 @@
 #include "exercises/intervals/IEAnswerButtons.h"
 #include "exercises/intervals/tests/IEFixture.h"
 #include "exercises/protocol/ExerciseStarter.h"
-#include "midi/CMIDI.h"
-#include "midi/testing/CMidiTestPlatform.h"
 #include "score/CLevelBuilder.h"
 #include "score/CScore.h"
 
@@ -231,7 +229,7 @@ TEST_F(IETest, AnOctaveOffIsRightOnTheStaffAndWrongOnTheKeyboards)
         {"on-screen keyboard", [this](int midiVal) { keyboard->PressKey(midiVal); }, false},
         {"MIDI keyboard",
          [this](int midiVal) {
-             platform->playNoteOn(midiVal);
+             midiKeys.platform->playNoteOn(midiVal);
              clock.advance(frmIETest::kMIDIPollMs);
          },
          false},
@@ -467,8 +465,8 @@ TEST_F(IETest, MIDIKeysPlayedWhileTheTimedEndIsAnnouncedAreNotTaken)
             again->accept();
         });
         // The user plays the answered question's notes while reading the message.
-        platform->playNoteOn(first());
-        platform->playNoteOn(second());
+        midiKeys.platform->playNoteOn(first());
+        midiKeys.platform->playNoteOn(second());
         clock.advance(frmIETest::kMIDIPollMs + frmIETest::kPauseMs);
         box->accept();
     });
@@ -501,7 +499,7 @@ TEST_F(IETest, MIDIKeysArePolledTwoAtATimeAndOneWrongKeyMakesTheAnswerWrong)
         const int keys[] = {first(), second(), first() + 1 == second() ? first() + 2 : first() + 1};
         for (const auto& poll : c.polls) {
             for (Key k : poll)
-                platform->playNoteOn(keys[k]);
+                midiKeys.platform->playNoteOn(keys[k]);
             clock.advance(frmIETest::kMIDIPollMs);
         }
         EXPECT_EQ(w.Counters().Hits(), c.right ? 1 : 0) << c.what;
@@ -522,10 +520,10 @@ TEST_F(IETest, MIDIKeysPlayedInThePauseOrWithoutMIDIAnswersAreDropped)
         useMIDIKeyboard(midiAnswer);
         frmIETest& w = start(4, nullptr, false);
         EXPECT_EQ(w.PollingMIDI(), midiAnswer);
-        platform->playNoteOn(60);
+        midiKeys.platform->playNoteOn(60);
         clock.advance(frmIETest::kPauseMs);
-        platform->playNoteOn(first());
-        platform->playNoteOn(second());
+        midiKeys.platform->playNoteOn(first());
+        midiKeys.platform->playNoteOn(second());
         if (midiAnswer)
             clock.advance(frmIETest::kMIDIPollMs);
         else
@@ -533,7 +531,7 @@ TEST_F(IETest, MIDIKeysPlayedInThePauseOrWithoutMIDIAnswersAreDropped)
         EXPECT_EQ(w.Counters().Hits(), midiAnswer ? 1 : 0) << midiAnswer;
         EXPECT_EQ(w.Counters().ErrorsInQuestion(), 0) << "the key of the pause is gone";
         closeWindow();
-        midi.reset();
+        midiKeys.Unplug();
     }
 }
 

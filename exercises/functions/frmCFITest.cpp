@@ -101,6 +101,9 @@ void frmCFITest::CaptionFamily()
     m_twFunctions->Recaption(answerNodes());
     if (m_asked)
         m_lblScale1->setText(FunctionScaleLabel(m_question));
+    if (m_quality)
+        m_quality->Recaption(m_lblScale0->text(), m_lblScale1->text(),
+                             m_twFunctions->SelectedCaption());
 }
 
 void frmCFITest::PrepareExercise()

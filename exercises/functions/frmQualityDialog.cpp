@@ -79,13 +79,19 @@ void frmQualityDialog::Ask(const QString& scaleCaption, const QString& scale,
                            const QString& function)
 {
     m_value = 0;
+    Recaption(scaleCaption, scale, function);
+    setWindowModality(Qt::WindowModal);
+    open();
+}
+
+void frmQualityDialog::Recaption(const QString& scaleCaption, const QString& scale,
+                                 const QString& function)
+{
     caption();
     m_lblScale0->setText(scaleCaption);
     m_lblScale1->setText(scale);
     m_lblFunction1->setText(function);
     adjustSize();
-    setWindowModality(Qt::WindowModal);
-    open();
 }
 
 QPushButton* frmQualityDialog::ChoiceButton(int index) const

@@ -19,6 +19,8 @@ public:
 
     // Shows the dialog window-modal over its parent; finished() follows the user's choice.
     void Ask(const QString& scaleCaption, const QString& scale, const QString& function);
+    // The texts again in the language of the moment, the question left as it is.
+    void Recaption(const QString& scaleCaption, const QString& scale, const QString& function);
     // The chosen chord ID, or 0.
     int Value() const { return m_value; }
     QPushButton* ChoiceButton(int index) const;

@@ -300,6 +300,23 @@ TEST_F(CFITest, ClosingTheQualityDialogWithdrawsTheAnswerWithoutCounting)
     expectCounters(1, 1, 0, "major");
 }
 
+TEST_F(CFITest, AnOpenQualityDialogFollowsTheLanguage)
+{
+    frmCFITest& w = start(1, false, {inCMajor(Triads, 5)});
+    answerFunction(TextId::TriadVDegree);
+    ASSERT_NE(w.QualityDialog(), nullptr);
+    language = Lang::Spanish;
+    w.ChangeLang();
+    frmQualityDialog* dialog = w.QualityDialog();
+    ASSERT_NE(dialog, nullptr) << "still asking";
+    EXPECT_EQ(dialog->windowTitle(), LoadText(TextId::Triads));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblScale_1"))->text(),
+              QStringLiteral("do mayor"));
+    EXPECT_EQ(dialog->ChoiceButton(0)->text(), LoadText(TextId::Major));
+    dialog->ChoiceButton(0)->click();
+    expectCounters(1, 1, 0, "answered after the change");
+}
+
 TEST_F(CFITest, TellingShowsTheLabelThenPlaysTheChordOrGoesOnAtOnce)
 {
     for (const bool play : {true, false}) {

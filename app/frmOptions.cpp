@@ -7,7 +7,7 @@
 #include "base/LogCategories.h"
 #include "base/RunStep.h"
 #include "exercises/protocol/TreeBranches.h"
-#include "exercises/protocol/WidgetNaming.h"
+#include "text/WidgetNaming.h"
 #include "midi/CMIDI.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "midi/sounds/CErrSound.h"

@@ -7,6 +7,7 @@
 #include "text/MessageBoxes.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
+#include "text/WidgetNaming.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -42,39 +43,33 @@ int explanationText(int page)
     }
 }
 
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 
 frmFormula::frmFormula(QWidget* parent)
-    : QDialog(parent), m_Label1(named(new QLabel(this), "Label1")),
-      m_lblTest(named(new QLabel(this), "lblTest")), m_Label2(named(new QLabel(this), "Label2")),
-      m_lblFormula(named(new QLabel(this), "lblFormula")),
-      m_lblText(named(new QLabel(this), "lblText")),
-      m_fErrors(named(new QGroupBox(this), "fErrors")),
-      m_lblErrors(named(new QLabel(m_fErrors), "lblErrors")),
-      m_txtErrors(named(new QLineEdit(m_fErrors), "txtErrors")),
-      m_chkErrors(named(new QCheckBox(m_fErrors), "chkErrors")),
-      m_fRepeat(named(new QGroupBox(this), "fRepeat")),
-      m_lblRepeat(named(new QLabel(m_fRepeat), "lblRepeat")),
-      m_txtRepeat(named(new QLineEdit(m_fRepeat), "txtRepeat")),
-      m_chkRepeat(named(new QCheckBox(m_fRepeat), "chkRepeat")),
-      m_fDeduction(named(new QGroupBox(this), "fDeduction")),
-      m_lblMinNotes(named(new QLabel(m_fDeduction), "lblMinNotes")),
-      m_txtMinNotes(named(new QLineEdit(m_fDeduction), "txtMinNotes")),
-      m_lblDeduction(named(new QLabel(m_fDeduction), "lblDeduction")),
-      m_txtDeduction(named(new QLineEdit(m_fDeduction), "txtDeduction")),
-      m_chkDeduction(named(new QCheckBox(m_fDeduction), "chkDeduction")),
-      m_cmdCancel(named(new QPushButton(this), "cmdCancel")),
-      m_cmdBack(named(new QPushButton(this), "cmdBack")),
-      m_cmdNext(named(new QPushButton(this), "cmdNext")),
-      m_cmdClose(named(new QPushButton(this), "cmdClose")),
-      m_cmdDefault(named(new QPushButton(this), "cmdDefault")),
-      m_cmdHelp(named(new QPushButton(this), "cmdHelp"))
+    : QDialog(parent), m_Label1(Named(new QLabel(this), "Label1")),
+      m_lblTest(Named(new QLabel(this), "lblTest")), m_Label2(Named(new QLabel(this), "Label2")),
+      m_lblFormula(Named(new QLabel(this), "lblFormula")),
+      m_lblText(Named(new QLabel(this), "lblText")),
+      m_fErrors(Named(new QGroupBox(this), "fErrors")),
+      m_lblErrors(Named(new QLabel(m_fErrors), "lblErrors")),
+      m_txtErrors(Named(new QLineEdit(m_fErrors), "txtErrors")),
+      m_chkErrors(Named(new QCheckBox(m_fErrors), "chkErrors")),
+      m_fRepeat(Named(new QGroupBox(this), "fRepeat")),
+      m_lblRepeat(Named(new QLabel(m_fRepeat), "lblRepeat")),
+      m_txtRepeat(Named(new QLineEdit(m_fRepeat), "txtRepeat")),
+      m_chkRepeat(Named(new QCheckBox(m_fRepeat), "chkRepeat")),
+      m_fDeduction(Named(new QGroupBox(this), "fDeduction")),
+      m_lblMinNotes(Named(new QLabel(m_fDeduction), "lblMinNotes")),
+      m_txtMinNotes(Named(new QLineEdit(m_fDeduction), "txtMinNotes")),
+      m_lblDeduction(Named(new QLabel(m_fDeduction), "lblDeduction")),
+      m_txtDeduction(Named(new QLineEdit(m_fDeduction), "txtDeduction")),
+      m_chkDeduction(Named(new QCheckBox(m_fDeduction), "chkDeduction")),
+      m_cmdCancel(Named(new QPushButton(this), "cmdCancel")),
+      m_cmdBack(Named(new QPushButton(this), "cmdBack")),
+      m_cmdNext(Named(new QPushButton(this), "cmdNext")),
+      m_cmdClose(Named(new QPushButton(this), "cmdClose")),
+      m_cmdDefault(Named(new QPushButton(this), "cmdDefault")),
+      m_cmdHelp(Named(new QPushButton(this), "cmdHelp"))
 {
     setObjectName(QStringLiteral("frmFormula"));
     setModal(true);

@@ -3,7 +3,7 @@
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/functions/FunctionLevels.h"
 #include "exercises/protocol/COptionsReader.h"
-#include "exercises/protocol/WidgetNaming.h"
+#include "text/WidgetNaming.h"
 #include "text/TextTable.h"
 
 #include <QButtonGroup>

@@ -5,7 +5,7 @@
 #include "exercises/intervals/IEIntervalList.h"
 #include "exercises/intervals/IELevels.h"
 #include "exercises/intervals/IESpeed.h"
-#include "exercises/protocol/WidgetNaming.h"
+#include "text/WidgetNaming.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
 

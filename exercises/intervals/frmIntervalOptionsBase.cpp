@@ -3,7 +3,7 @@
 #include "exercises/intervals/CIntervalTheoryRecord.h"
 #include "exercises/intervals/IntervalList.h"
 #include "exercises/protocol/COptionsReader.h"
-#include "exercises/protocol/WidgetNaming.h"
+#include "text/WidgetNaming.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
 

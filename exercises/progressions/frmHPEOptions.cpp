@@ -2,7 +2,7 @@
 
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/progressions/CHPEStoredOptions.h"
-#include "exercises/protocol/WidgetNaming.h"
+#include "text/WidgetNaming.h"
 #include "store/AppPaths.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"

@@ -2,6 +2,7 @@
 #include "exercises/functions/frmCFOptions.h"
 #include "exercises/protocol/ExerciseStarter.h"
 #include "exercises/protocol/StoredOptions.h"
+#include "exercises/protocol/testing/OptionsWindowTest.h"
 #include "exercises/protocol/testing/ProtocolFakes.h"
 #include "store/CAllExeOpts.h"
 #include "store/CExeOpts.h"
@@ -28,59 +29,9 @@
 
 namespace {
 
-class FunctionOptions : public ::testing::Test {
+class FunctionOptions : public OptionsWindowTest<frmCFOptions> {
 protected:
-    void SetUp() override
-    {
-        TestApplication();
-        SetLangSource([this] { return lang; });
-        LoadAppTitle();
-    }
-    void TearDown() override
-    {
-        for (auto& w : windows)
-            delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetLangSource(nullptr);
-    }
-
-    frmCFOptions& open(int type)
-    {
-        auto* w = new frmCFOptions;
-        w->setOptionsStore(&store);
-        w->Load();
-        w->setTestType(type);
-        windows << w;
-        return *w;
-    }
-    void storeRecord(int type, const QList<qint32>& values)
-    {
-        COptionsWriter writer(StoredOptions::Key(type));
-        for (qint32 v : values)
-            writer.AddLong(v);
-        StoredOptions::Replace(store, writer.Record());
-    }
-    QList<qint32> stored(int type) const
-    {
-        QList<qint32> list;
-        const auto record = StoredOptions::Find(store, StoredOptions::Key(type));
-        for (qint16 i = 1; record && i <= record->Count(); ++i)
-            list << record->Item(i).lVal();
-        return list;
-    }
-    template <class T> static T* child(QWidget& w, const char* name)
-    {
-        auto* c = w.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     static QListWidget* list(QWidget& w) { return child<QListWidget>(w, "lwFunctions"); }
-    static QString levelLabel(QWidget& w) { return child<QLabel>(w, "lblLevelVal")->text(); }
-    static void click(QWidget& w, const char* name) { child<QAbstractButton>(w, name)->click(); }
-
-    int lang = Lang::English;
-    CAllExeOpts store;
-    QList<QPointer<QWidget>> windows;
 };
 
 TEST_F(FunctionOptions, ListHoldsTheSixFamiliesTaggedInFamilyOrder)
@@ -98,7 +49,7 @@ TEST_F(FunctionOptions, ListHoldsTheSixFamiliesTaggedInFamilyOrder)
         EXPECT_EQ(lw->item(row)->data(Qt::UserRole).toInt(), row);
         EXPECT_TRUE(lw->item(row)->flags() & Qt::ItemIsUserCheckable);
     }
-    lang = Lang::Spanish;
+    language = Lang::Spanish;
     w.ChangeLang();
     for (int row = 0; row < lw->count(); ++row)
         EXPECT_EQ(lw->item(row)->text(), QString::fromUtf8(spanish[row])) << row;
@@ -126,7 +77,7 @@ TEST_F(FunctionOptions, CaptionsFollowTheTypeAndTheLanguage)
     EXPECT_EQ(child<QRadioButton>(w, "optScale_2")->text(), QStringLiteral("Both"));
     EXPECT_EQ(child<QCheckBox>(w, "chkKey")->text(),
               QStringLiteral("Limit key signatures to 4 accidentals"));
-    lang = Lang::Spanish;
+    language = Lang::Spanish;
     w.ChangeLang();
     EXPECT_EQ(w.windowTitle(), RawText(2025) + QStringLiteral(" - ") + RawText(2040));
     EXPECT_EQ(child<QGroupBox>(w, "Frame1")->title(), RawText(2119) + u':');
@@ -248,8 +199,8 @@ TEST_F(FunctionOptions, ConfirmedOptionsAreStoredInTheirLayoutAndReadBack)
     ASSERT_TRUE(w.OK());
     store.Clear();
     w.Unload();
-    EXPECT_EQ(stored(27), items);
-    EXPECT_TRUE(stored(26).isEmpty());
+    EXPECT_EQ(storedItems(27), items);
+    EXPECT_TRUE(storedItems(26).isEmpty());
 }
 
 // The starting routine with the options window, over a stand-in exercise.

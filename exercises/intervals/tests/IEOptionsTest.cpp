@@ -2,6 +2,7 @@
 #include "exercises/intervals/tests/IELevelTable.h"
 #include "exercises/protocol/COptionsWriter.h"
 #include "exercises/protocol/StoredOptions.h"
+#include "exercises/protocol/testing/OptionsWindowTest.h"
 #include "store/CAllExeOpts.h"
 #include "store/CExeOpts.h"
 #include "text/TextTable.h"
@@ -24,63 +25,14 @@
 
 namespace {
 
-class IEOptions : public ::testing::Test {
+class IEOptions : public OptionsWindowTest<frmIEOptions> {
 protected:
-    void SetUp() override
-    {
-        TestApplication();
-        SetLangSource([this] { return lang; });
-        LoadAppTitle();
-    }
-    void TearDown() override
-    {
-        for (auto& w : windows)
-            delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetLangSource(nullptr);
-    }
-
-    frmIEOptions& open(int type)
-    {
-        auto* w = new frmIEOptions;
-        w->setOptionsStore(&store);
-        w->Load();
-        w->setTestType(type);
-        windows << w;
-        return *w;
-    }
-    void storeRecord(int type, const QList<qint32>& values)
-    {
-        COptionsWriter writer(StoredOptions::Key(type));
-        for (qint32 v : values)
-            writer.AddLong(v);
-        StoredOptions::Replace(store, writer.Record());
-    }
-    QList<qint32> stored(int type) const
-    {
-        QList<qint32> list;
-        const auto record = StoredOptions::Find(store, StoredOptions::Key(type));
-        for (qint16 i = 1; record && i <= record->Count(); ++i)
-            list << record->Item(i).lVal();
-        return list;
-    }
-    template <class T> static T* child(QWidget& w, const char* name)
-    {
-        auto* c = w.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     static QListWidget* list(QWidget& w) { return child<QListWidget>(w, "lwIntervals"); }
-    static QString levelLabel(QWidget& w) { return child<QLabel>(w, "lblLevelVal")->text(); }
     static QList<qint32> sorted(QList<qint32> ids)
     {
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-
-    int lang = Lang::English;
-    CAllExeOpts store;
-    QList<QPointer<QWidget>> windows;
 };
 
 TEST_F(IEOptions, ListHoldsTheTwelveIntervalsInOrderWithNamesAndTags)
@@ -107,7 +59,7 @@ TEST_F(IEOptions, ListHoldsTheTwelveIntervalsInOrderWithNamesAndTags)
     }
     EXPECT_EQ(lw->item(11)->data(Qt::UserRole + 1).toString(), QStringLiteral("oct"));
 
-    lang = Lang::Spanish;
+    language = Lang::Spanish;
     w.ChangeLang();
     for (int i = 0; i < lw->count(); ++i)
         EXPECT_EQ(lw->item(i)->text(), QString::fromUtf8(items[i].spanish)) << i;
@@ -159,7 +111,7 @@ TEST_F(IEOptions, TestTypeSetsTitleSpeedSliderAndDirections)
     EXPECT_EQ(child<QCheckBox>(w, "chkCompound")->text(), QStringLiteral("Compound intervals"));
     EXPECT_EQ(child<QCheckBox>(w, "chkReference")->text(), QStringLiteral("Show first note"));
 
-    lang = Lang::Spanish;
+    language = Lang::Spanish;
     frmIEOptions& spanish = open(4);
     EXPECT_EQ(spanish.windowTitle(),
               QStringLiteral("Intervalos armónicos - Entrenamiento auditivo"));
@@ -309,12 +261,12 @@ TEST_F(IEOptions, ConfirmedOptionsAreStoredInTheTypesRecordAndReadBack)
     w.setClave(7);
     child<QPushButton>(w, "cmdOK")->click();
     ASSERT_TRUE(w.OK());
-    EXPECT_TRUE(stored(3).isEmpty());
+    EXPECT_TRUE(storedItems(3).isEmpty());
     w.Unload();
     // Mask of 3, 5, 6, 9, 12, 15, 18 and the octave; then the nine other items.
     const qint32 mask = 0b1101'0101'1110;
-    EXPECT_EQ(stored(3), (QList<qint32>{mask, 0, 1, 1, 150, 0, 95, 7, -1, 8}));
-    EXPECT_TRUE(stored(4).isEmpty());
+    EXPECT_EQ(storedItems(3), (QList<qint32>{mask, 0, 1, 1, 150, 0, 95, 7, -1, 8}));
+    EXPECT_TRUE(storedItems(4).isEmpty());
 
     frmIEOptions& again = open(3);
     EXPECT_EQ(again.Intervals(), (QList<qint32>{3, 5, 6, 9, 12, 15, 18, 22}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/protocol/COptionsWriter.h"
 #include "exercises/protocol/StoredOptions.h"
 #include "exercises/protocol/testing/ProtocolFakes.h"
 #include "store/CAllExeOpts.h"
@@ -48,10 +49,20 @@ protected:
     }
     template <class T> static T* child(QWidget& w, const char* name)
     {
-        return w.findChild<T*>(QLatin1String(name));
+        auto* c = w.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
     }
     static void click(QWidget& w, const char* name) { child<QAbstractButton>(w, name)->click(); }
     static QString levelLabel(QWidget& w) { return child<QLabel>(w, "lblLevelVal")->text(); }
+    // A record of type written straight into the store, as an older or foreign profile holds it.
+    void storeRecord(int type, const QList<qint32>& values)
+    {
+        COptionsWriter writer(StoredOptions::Key(type));
+        for (const qint32 v : values)
+            writer.AddLong(v);
+        StoredOptions::Replace(store, writer.Record());
+    }
     // The stored record of type, item by item.
     QList<qint32> storedItems(int type) const
     {

@@ -1,0 +1,91 @@
+#include "midi/keyboard/CSendSchedule.h"
+
+#include <chrono>
+
+CSendSchedule::CSendSchedule(std::function<qint64()> now, bool threaded) : m_now(std::move(now))
+{
+    if (threaded)
+        m_thread = std::thread([this] { run(); });
+}
+
+CSendSchedule::~CSendSchedule()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_ending = true;
+        m_queue.clear();
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CSendSchedule::post(std::vector<Timed> messages, Sender send, int sentThrough)
+{
+    std::lock_guard lock(m_mutex);
+    sendDueLocked(m_now());
+    m_queue.assign(messages.begin(), messages.end());
+    m_send = std::move(send);
+    m_sentThrough = sentThrough;
+    m_wake.notify_all();
+}
+
+void CSendSchedule::flushDue()
+{
+    std::lock_guard lock(m_mutex);
+    sendDueLocked(m_now());
+}
+
+int CSendSchedule::cancel()
+{
+    std::lock_guard lock(m_mutex);
+    sendDueLocked(m_now());
+    m_queue.clear();
+    m_send = nullptr;
+    return m_sentThrough;
+}
+
+int CSendSchedule::waiting() const
+{
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_queue.size());
+}
+
+int CSendSchedule::sentThrough() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_sentThrough;
+}
+
+void CSendSchedule::sendDueLocked(qint64 now)
+{
+    while (!m_queue.empty() && m_queue.front().dueMs <= now) {
+        // A step goes out whole, so a stop between two of its messages cannot split a chord.
+        const int step = m_queue.front().step;
+        while (!m_queue.empty() && m_queue.front().step == step) {
+            if (m_send)
+                m_send(m_queue.front().message);
+            m_queue.pop_front();
+        }
+        m_sentThrough = step;
+    }
+}
+
+void CSendSchedule::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_ending) {
+        if (m_queue.empty()) {
+            m_wake.wait(lock);
+            continue;
+        }
+        const qint64 wait = m_queue.front().dueMs - m_now();
+        if (wait > 0) {
+            // The clock counts whole milliseconds: the wake-up may come a fraction early and
+            // simply waits again.
+            m_wake.wait_for(lock, std::chrono::milliseconds(wait));
+            continue;
+        }
+        sendDueLocked(m_now());
+    }
+}

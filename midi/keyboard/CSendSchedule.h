@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// The player's messages with the times they are due, sent by a thread of their own so that
+// a busy window thread does not make notes late. Anyone may also flush what is due; either
+// way each message goes out once, in order, and a step's messages go out together.
+class CSendSchedule {
+public:
+    struct Timed {
+        qint64 dueMs = 0;
+        // The sequence step (1-based) the message belongs to.
+        int step = 0;
+        quint32 message = 0;
+    };
+    using Sender = std::function<void(quint32 message)>;
+
+    // now gives monotonic milliseconds (the time source's); threaded starts the sending thread,
+    // otherwise only flushDue sends.
+    CSendSchedule(std::function<qint64()> now, bool threaded);
+    ~CSendSchedule();
+    CSendSchedule(const CSendSchedule&) = delete;
+    CSendSchedule& operator=(const CSendSchedule&) = delete;
+
+    // Replaces what is waiting (what is already due goes out first, through the old sender).
+    // messages are in due order.
+    void post(std::vector<Timed> messages, Sender send, int sentThrough);
+    // Sends everything due by now.
+    void flushDue();
+    // Sends what is due, drops the rest; returns the last step whose messages have all gone.
+    int cancel();
+    // Messages still waiting.
+    int waiting() const;
+    // The last step whose messages have all gone.
+    int sentThrough() const;
+
+private:
+    void run();
+    void sendDueLocked(qint64 now);
+
+    std::function<qint64()> m_now;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Timed> m_queue;
+    Sender m_send;
+    int m_sentThrough = 0;
+    bool m_ending = false;
+    std::thread m_thread;
+};

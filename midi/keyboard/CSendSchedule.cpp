@@ -2,6 +2,38 @@
 
 #include <chrono>
 
+#include <pthread.h>
+#include <sched.h>
+
+namespace {
+// Below the audio threads of JACK and FluidSynth, above everything that is not real-time.
+constexpr int kRealTimePriority = 40;
+
+// A note is late by however long a busy machine keeps the thread waiting for a processor:
+// with the right to real-time scheduling it waits for none. Without it, the thread stays as
+// it is.
+void preferOnTime()
+{
+    sched_param param{};
+    param.sched_priority = kRealTimePriority;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+}
+} // namespace
+
+CSendSchedule::InheritingMutex::InheritingMutex()
+{
+    pthread_mutexattr_t attributes;
+    pthread_mutexattr_init(&attributes);
+    pthread_mutexattr_setprotocol(&attributes, PTHREAD_PRIO_INHERIT);
+    pthread_mutex_init(&m_mutex, &attributes);
+    pthread_mutexattr_destroy(&attributes);
+}
+
+CSendSchedule::InheritingMutex::~InheritingMutex()
+{
+    pthread_mutex_destroy(&m_mutex);
+}
+
 CSendSchedule::CSendSchedule(std::function<qint64()> now, bool threaded) : m_now(std::move(now))
 {
     if (threaded)
@@ -36,6 +68,13 @@ void CSendSchedule::flushDue()
     sendDueLocked(m_now());
 }
 
+void CSendSchedule::flushThrough(int step)
+{
+    if (m_sentThrough.load() >= step)
+        return;
+    flushDue();
+}
+
 int CSendSchedule::cancel()
 {
     std::lock_guard lock(m_mutex);
@@ -53,8 +92,7 @@ int CSendSchedule::waiting() const
 
 int CSendSchedule::sentThrough() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_sentThrough;
+    return m_sentThrough.load();
 }
 
 void CSendSchedule::sendDueLocked(qint64 now)
@@ -73,6 +111,7 @@ void CSendSchedule::sendDueLocked(qint64 now)
 
 void CSendSchedule::run()
 {
+    preferOnTime();
     std::unique_lock lock(m_mutex);
     while (!m_ending) {
         if (m_queue.empty()) {

@@ -317,7 +317,7 @@ void CSeqPlayer::tick()
         const int duration = step.Duration();
         // The step is told as sent: if the schedule's thread has not got to it yet, it goes now.
         if (m_timed)
-            m_schedule->flushDue();
+            m_schedule->flushThrough(m_current);
         playStep(step, !m_timed);
         if (m_notifyStep)
             m_notifyStep->NotifySeqStep(m_current);

@@ -4,14 +4,14 @@
 # the window, processor time and wake-ups of all its threads over the 10 s after that.
 # A JACK server with its dummy backend stands in for the desktop's sound, so the built-in
 # synthesizer opens a real audio output at start (and closes it once silent).
-# Usage: bench/desktop_bench.sh [runs] [build-dir]   (after scripts/build.sh; medians of runs
+# Usage: bench/desktop_bench.sh [runs] [build-dir] [program]   (after scripts/build.sh; medians of runs
 # after one warm-up run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-5}"
 build="${2:-build}"
 probe="$build/bench/desktop_probe"
-program="$build/app/aurilo"
+program="${3:-$build/app/aurilo}"
 [[ -x "$probe" && -x "$program" ]] || { echo "build $probe and $program first" >&2; exit 2; }
 
 work="$(mktemp -d)"

@@ -97,6 +97,11 @@ int CSendSchedule::sentThrough() const
 
 void CSendSchedule::sendDueLocked(qint64 now)
 {
+    if (!m_queue.empty() && now - m_queue.front().dueMs > kResyncMs) {
+        const qint64 shift = now - m_queue.front().dueMs;
+        for (Timed& timed : m_queue)
+            timed.dueMs += shift;
+    }
     while (!m_queue.empty() && m_queue.front().dueMs <= now) {
         // A step goes out whole, so a stop between two of its messages cannot split a chord.
         const int step = m_queue.front().step;

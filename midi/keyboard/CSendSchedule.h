@@ -24,6 +24,9 @@ public:
         quint32 message = 0;
     };
     using Sender = std::function<void(quint32 message)>;
+    // Lateness beyond this is a stalled program, not a late thread: the rest keeps its spacing
+    // from the late message instead of rushing out at once.
+    static constexpr qint64 kResyncMs = 250;
 
     // now gives monotonic milliseconds (the time source's); threaded starts the sending thread,
     // otherwise only flushDue sends.

@@ -667,6 +667,28 @@ TEST(SendScheduleTest, StepsGoOutWholeInOrderAndACancelDropsOnlyWhatIsNotDue)
     EXPECT_EQ(schedule.waiting(), 0);
 }
 
+TEST(SendScheduleTest, AStallRestartsTheTimingInsteadOfRushingTheRestOut)
+{
+    qint64 now = 0;
+    std::vector<std::pair<qint64, quint32>> out;
+    CSendSchedule schedule([&] { return now; }, false);
+    schedule.post({{10, 2, 0x21}, {20, 3, 0x31}, {30, 4, 0x41}},
+                  [&](quint32 m) { out.push_back({now, m}); }, 1);
+    now = 10 + CSendSchedule::kResyncMs; // late, but not stalled: everything due goes
+    schedule.flushDue();
+    EXPECT_EQ(out.size(), 3u);
+
+    out.clear();
+    now = 0;
+    schedule.post({{10, 2, 0x21}, {20, 3, 0x31}, {30, 4, 0x41}},
+                  [&](quint32 m) { out.push_back({now, m}); }, 1);
+    for (now = 1000; now <= 1030; now += 5)
+        schedule.flushDue();
+    const std::vector<std::pair<qint64, quint32>> expected{
+        {1000, 0x21}, {1010, 0x31}, {1020, 0x41}};
+    EXPECT_EQ(out, expected);
+}
+
 TEST(SendScheduleTest, ItsThreadSendsWhatIsDueWithoutAnyoneFlushing)
 {
     std::promise<void> done;

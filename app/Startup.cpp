@@ -24,11 +24,13 @@
 #include "text/frmError.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <utility>
 
@@ -71,6 +73,30 @@ void reportSaveError(const CError& error, const QString& file)
     ErrDetails(error.number(), error.description(), error.source(), window, proc);
     ShowErrStr(SaveErrorMessage(error, file), window, proc);
 }
+
+// A main window that never paints (minimised, no screen) must not hold up its devices longer.
+constexpr int kFirstPaintWaitMs = 1000;
+
+// Ends loop once the watched window has painted and that frame has gone to the screen.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QEventLoop& loop) : m_loop(loop) {}
+    bool painted() const { return m_painted; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // Queued: the rest of the window paints and is flushed first.
+            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& m_loop;
+    bool m_painted = false;
+};
 
 // The size of the frame that carries window; empty without a window.
 QSize frameSize(QWidget* window)
@@ -149,18 +175,25 @@ bool CStartup::Main()
     auto user = std::make_shared<CUser>();
     user->setName(QLatin1String(CUser::kDefaultName));
     RunState().SetCurrentUser(user);
+    m_devicesAfterPaint = true;
     LoadUserProfile();
+    m_devicesAfterPaint = false;
     if (m_score) {
         m_score->setUsername(user->Name());
         m_score->setUserGroup(user->GroupName());
     }
 
+    QEventLoop firstPaint;
+    FirstPaintWatch watch(firstPaint);
+    m_main->installEventFilter(&watch);
     delete m_splash.data();
     m_main->show();
     if (m_score)
         guarded([this] { m_score->Update(); });
     if (m_keyboard)
         focusKeyboard();
+    openDevicesAfterFirstPaint(firstPaint, watch.painted());
+    m_main->removeEventFilter(&watch);
     endWaitPointer();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
     if (m_wizardRan && m_hooks.ShowWelcome)
@@ -377,10 +410,23 @@ void CStartup::LoadUserProfile()
     else
         guarded([this] { m_main->ArrangeWPosAll(); });
     guarded([this] { m_main->ChangeLang(); });
-    if (m_keyboard)
+    if (m_keyboard && !m_devicesAfterPaint)
         guarded([this] { m_keyboard->InitMIDI(); });
     guarded([] { SetHelpFile(); });
     guarded([this] { m_main->UIChange(); });
+}
+
+// Listing ports (a JACK or ALSA probe) and opening the synthesizer's audio take tens of
+// milliseconds that would otherwise leave the new main window an empty frame.
+void CStartup::openDevicesAfterFirstPaint(QEventLoop& firstPaint, bool painted)
+{
+    if (!m_keyboard)
+        return;
+    if (!painted && m_main->isVisible() && !m_main->isMinimized()) {
+        QTimer::singleShot(kFirstPaintWaitMs, &firstPaint, &QEventLoop::quit);
+        firstPaint.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    guarded([this] { m_keyboard->InitMIDI(); });
 }
 
 void CStartup::applyStoredPlaces()

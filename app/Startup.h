@@ -14,6 +14,7 @@ class frmKeyboard;
 class frmMain;
 class frmScore;
 class frmStart;
+class QEventLoop;
 class QWidget;
 
 // What the program says when a settings file could not be saved at shutdown: which file and
@@ -28,7 +29,8 @@ void SavePrgOpts(const CRunState& state = RunState());
 // The program's start-up and shutdown over the run-wide state (RunState()): reads the system
 // and options files, runs the configuration wizard when needed, brings up the main window
 // with its keyboard and score windows behind the splash, loads the user's profile, and makes
-// the main window's close save options, window places, MIDI settings and the profile.
+// the main window's close save options, window places, MIDI settings and the profile. The MIDI
+// devices open once the main window has painted, before Main returns.
 // The MIDI platform must be installed before Main runs: the wizard and the keyboard use it.
 class CStartup {
 public:
@@ -89,6 +91,9 @@ private:
     void saveProfile();
     void savePrgOpts();
     void focusKeyboard();
+    // Runs firstPaint (input held back) until the shown main window has painted, unless it
+    // already has, then opens the devices.
+    void openDevicesAfterFirstPaint(QEventLoop& firstPaint, bool painted);
     void endWaitPointer();
 
     Hooks m_hooks;
@@ -100,4 +105,6 @@ private:
     // The wizard's language becomes the user's own when the profile is next read.
     bool m_wizardLangPending = false;
     bool m_waitPointer = false;
+    // During start-up the profile's devices open once the main window is on the screen.
+    bool m_devicesAfterPaint = false;
 };

@@ -1,4 +1,4 @@
-// Time from the start of main to the main window shown, with the real start-up over a fresh
+// Time from the start of main to the main window shown and first painted, with the real start-up over a fresh
 // program folder whose options are already configured (no wizard), and the memory the process
 // holds then and once the soundfont is in. The built-in synthesizer loads its soundfont in the
 // background as in the program; it renders offline here, since a build machine has no audio
@@ -36,6 +36,19 @@ double statusMiB(const char* field)
     return -1;
 }
 
+// When a main window first painted, in ms of clock.
+struct FirstPaint : QObject {
+    explicit FirstPaint(const QElapsedTimer& c) : clock(c) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (atMs < 0 && event->type() == QEvent::Paint && qobject_cast<frmMain*>(watched))
+            atMs = clock.elapsed();
+        return false;
+    }
+    const QElapsedTimer& clock;
+    qint64 atMs = -1;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,6 +67,8 @@ int main(int argc, char** argv)
     auto synth = std::make_shared<CFluidSynthPlatform>(CFluidSynthPlatform::Audio::Offline);
     IMidiPlatform::install(
         std::make_shared<CMidiPlatformMux>(synth, std::make_shared<CRtMidiPlatform>()));
+    FirstPaint firstPaint(clock);
+    app.installEventFilter(&firstPaint);
     CStartup startup;
     if (!startup.Main()) {
         std::printf("start-up ended early\n");
@@ -63,9 +78,10 @@ int main(int argc, char** argv)
     const bool visible = startup.MainWindow() && startup.MainWindow()->isVisible();
     const double shownRss = statusMiB("VmRSS:");
     QTimer::singleShot(0, [&] {
-        std::printf("main window %s after %lld ms; first event loop turn at %lld ms\n",
-                    visible ? "shown" : "NOT shown", static_cast<long long>(shownMs),
-                    static_cast<long long>(clock.elapsed()));
+        std::printf("main window %s, first painted at %lld ms, devices open at %lld ms; first "
+                    "event loop turn at %lld ms\n",
+                    visible ? "shown" : "NOT shown", static_cast<long long>(firstPaint.atMs),
+                    static_cast<long long>(shownMs), static_cast<long long>(clock.elapsed()));
         std::printf("resident memory with the main window shown: %.1f MiB\n", shownRss);
         const bool loaded =
             synth->synth().loaded().wait_for(std::chrono::seconds(30)) == std::future_status::ready &&

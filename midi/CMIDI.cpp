@@ -198,9 +198,7 @@ void CMIDI::OutMess(int status, int data1, int data2)
 {
     if (!m_midiOut)
         return;
-    const quint32 message = static_cast<quint32>(status) + static_cast<quint32>(data1) * 256u +
-                            static_cast<quint32>(data2) * 65536u;
-    const quint32 result = m_platform->outShortMsg(m_outHandle, message);
+    const quint32 result = m_platform->outShortMsg(m_outHandle, ShortMessage(status, data1, data2));
     if (result != MidiResult::NoError)
         raise(result, m_outDevice ? m_outDevice->Name() : QString());
 }
@@ -208,6 +206,17 @@ void CMIDI::OutMess(int status, int data1, int data2)
 void CMIDI::ProgramChange(int program, int channel)
 {
     OutMess(0xC0 + channel, program, 0);
+}
+
+CMIDI::Sender CMIDI::OutSender() const
+{
+    return m_midiOut ? m_platform->threadSafeSender(m_outHandle) : Sender();
+}
+
+quint32 CMIDI::ShortMessage(int status, int data1, int data2)
+{
+    return static_cast<quint32>(status) + static_cast<quint32>(data1) * 256u +
+           static_cast<quint32>(data2) * 65536u;
 }
 
 void CMIDI::callback(MidiHandle, quint32 kind, quintptr, quint32 param1, quint32)

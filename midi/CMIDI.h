@@ -4,6 +4,7 @@
 #include "midi/CMIDIOutDevs.h"
 #include "midi/IMidiPlatform.h"
 
+#include <functional>
 #include <memory>
 
 // The program's gateway to MIDI devices: lists them, opens one output and one input, sends
@@ -63,6 +64,13 @@ public:
         OutMess(0x80 + note.Channel(), note.MIDIVal(), 0);
     }
     void ProgramChange(int program, int channel);
+
+    using Sender = std::function<void(quint32 message)>;
+    // A sender for another thread while the output stays open (failures are not reported);
+    // empty when no output is open or the platform has none.
+    Sender OutSender() const;
+    // status + data1 * 256 + data2 * 65536, as the platform takes it.
+    static quint32 ShortMessage(int status, int data1, int data2);
 
     IMidiPlatform& platform() const { return *m_platform; }
 

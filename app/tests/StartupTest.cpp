@@ -273,6 +273,53 @@ TEST_F(Startup, ANewUserGetsTheDefaultArrangementAndOpenDevices)
     EXPECT_EQ(main->findChild<frmStart*>(), nullptr);
 }
 
+// Puts the first listing of the devices and each paint of the main window in one log.
+struct LoggedPlatform : CMidiTestPlatform {
+    explicit LoggedPlatform(QStringList& log) : log(log) {}
+    quint32 outGetNumDevs() override
+    {
+        log << QStringLiteral("devices listed");
+        return CMidiTestPlatform::outGetNumDevs();
+    }
+    QStringList& log;
+};
+
+struct MainPaintLog : QObject {
+    explicit MainPaintLog(QStringList& log) : log(log) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<frmMain*>(watched))
+            log << QStringLiteral("main painted");
+        return false;
+    }
+    QStringList& log;
+};
+
+TEST_F(Startup, TheDevicesAreAskedForOnlyOnceTheMainWindowHasPainted)
+{
+    writeOptions(AppPaths::DefaultOptionsFile(), Lang::English);
+    QStringList log;
+    auto logged = std::make_shared<LoggedPlatform>(log);
+    logged->addOutDevice(QStringLiteral("Synth Port"));
+    logged->addInDevice(QStringLiteral("Keys In"));
+    IMidiPlatform::install(logged);
+    MainPaintLog paints(log);
+    qApp->installEventFilter(&paints);
+    Script script;
+    const bool started = run(script);
+    qApp->removeEventFilter(&paints);
+    ASSERT_TRUE(started);
+
+    ASSERT_TRUE(log.contains(QStringLiteral("devices listed"))) << log.join(", ").toStdString();
+    ASSERT_TRUE(log.contains(QStringLiteral("main painted"))) << log.join(", ").toStdString();
+    EXPECT_LT(log.indexOf(QStringLiteral("main painted")),
+              log.indexOf(QStringLiteral("devices listed")));
+    // Start-up still returns with the keyboard's devices open.
+    ASSERT_NE(startup->KeyboardWindow()->MIDI(), nullptr);
+    EXPECT_TRUE(startup->KeyboardWindow()->MIDI()->MIDIOut());
+    EXPECT_TRUE(logged->inputOpen());
+}
+
 TEST_F(Startup, ThePermanentWindowsFitTheDefaultMainWindowInBothLanguages)
 {
     for (int lang : {Lang::English, Lang::Spanish}) {

@@ -2,15 +2,29 @@
 
 #include <fluidsynth.h>
 
+#include "base/CTimeSource.h"
+#include "midi/backends/CSynthAudio.h"
+
 #include <QFile>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
 // Past this many waiting messages the oldest would be stale anyway; later ones are dropped.
 constexpr size_t QueueLimit = 4096;
+// Frames per period while the output is open: quiet enough, and 2 periods keep the latency of
+// FluidSynth's default of 16 periods of 64.
+constexpr int PeriodFrames = 512;
+constexpr int Periods = 2;
+
+bool selectsProgram(quint32 message)
+{
+    return (message & 0xF0u) == 0xC0u;
+}
 
 void apply(fluid_synth_t* synth, quint32 message)
 {
@@ -53,30 +67,118 @@ struct CFluidSynth::Impl {
     QString soundFont;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    fluid_audio_driver_t* audio = nullptr;
+
+    // The desktop output: the driver in use and the name it answered to.
+    mutable std::mutex driverMutex;
+    fluid_audio_driver_t* driver = nullptr;
     QString audioDriver;
+    CFluidSynth::AudioDevice device;
+    std::unique_ptr<CSynthAudio> audio;
 
     std::shared_future<void> gate;
-    std::shared_future<bool> load;
+    std::promise<bool> loadPromise;
+    std::shared_future<bool> load = loadPromise.get_future().share();
+    std::thread worker;
     std::atomic<bool> ready{false};
-    mutable std::mutex queueMutex;
-    std::vector<quint32> queue;
-    bool loadFailed = false;
 
-    bool readSoundFont()
+    // Messages wait here while holding: before the soundfont is in and while the worker plays
+    // a program change that may read samples.
+    mutable std::mutex queueMutex;
+    std::condition_variable wake;
+    std::condition_variable drained;
+    std::vector<quint32> queue;
+    bool holding = true;
+    bool loadFailed = false;
+    bool ending = false;
+
+    void run()
     {
         if (gate.valid())
             gate.wait();
         const QByteArray path = QFile::encodeName(soundFont);
         const bool ok = fluid_synth_sfload(synth, path.constData(), 1) != FLUID_FAILED;
-        std::lock_guard lock(queueMutex);
-        if (ok)
-            for (quint32 message : queue)
-                apply(synth, message);
-        queue.clear();
-        loadFailed = !ok;
+        {
+            std::lock_guard lock(queueMutex);
+            loadFailed = !ok;
+            if (!ok)
+                queue.clear();
+        }
+        drain();
         ready.store(ok);
-        return ok;
+        loadPromise.set_value(ok);
+        for (;;) {
+            {
+                std::unique_lock lock(queueMutex);
+                wake.wait(lock, [this] { return ending || !queue.empty(); });
+                if (ending && queue.empty())
+                    return;
+            }
+            drain();
+        }
+    }
+
+    // Plays the queue in order, outside the lock, until it stays empty.
+    void drain()
+    {
+        for (;;) {
+            std::vector<quint32> batch;
+            {
+                std::lock_guard lock(queueMutex);
+                if (queue.empty()) {
+                    holding = false;
+                    drained.notify_all();
+                    return;
+                }
+                batch.swap(queue);
+            }
+            for (quint32 message : batch)
+                apply(synth, message);
+        }
+    }
+
+    bool openDriver()
+    {
+        std::lock_guard lock(driverMutex);
+        if (driver)
+            return true;
+        // A JACK client must not spawn a server of its own: that takes seconds and plays nowhere.
+        if (qEnvironmentVariableIsEmpty("JACK_NO_START_SERVER"))
+            qputenv("JACK_NO_START_SERVER", "1");
+        // Once one answered, only that one is asked again.
+        const QList<QByteArray> names =
+            audioDriver.isEmpty() ? QList<QByteArray>{"pulseaudio", "pipewire", "alsa", "jack"}
+                                  : QList<QByteArray>{audioDriver.toLatin1()};
+        for (const QByteArray& name : names) {
+            if (fluid_settings_setstr(settings, "audio.driver", name.constData()) != FLUID_OK)
+                continue;
+            driver = new_fluid_audio_driver(settings, synth);
+            if (driver) {
+                audioDriver = QString::fromLatin1(name);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void closeDriver()
+    {
+        std::lock_guard lock(driverMutex);
+        if (driver)
+            delete_fluid_audio_driver(driver);
+        driver = nullptr;
+    }
+
+    CSynthAudio& output()
+    {
+        if (!audio) {
+            CSynthAudio::Device out;
+            out.open = [this] { return device.open ? device.open() : openDriver(); };
+            out.close = [this] { device.close ? device.close() : closeDriver(); };
+            out.voices = [this] { return fluid_synth_get_active_voice_count(synth); };
+            audio = std::make_unique<CSynthAudio>(
+                std::move(out), [] { return CTimeSource::current().elapsedMs(); });
+        }
+        return *audio;
     }
 };
 
@@ -85,15 +187,24 @@ CFluidSynth::CFluidSynth(QString soundFont) : d(std::make_unique<Impl>())
     d->soundFont = std::move(soundFont);
     d->settings = new_fluid_settings();
     fluid_settings_setnum(d->settings, "synth.gain", 0.5);
+    fluid_settings_setint(d->settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(d->settings, "audio.period-size", PeriodFrames);
+    fluid_settings_setint(d->settings, "audio.periods", Periods);
     fluid_settings_setint(d->settings, "audio.jack.autoconnect", 1);
     d->synth = new_fluid_synth(d->settings);
+    d->output();
 }
 
 CFluidSynth::~CFluidSynth()
 {
-    stopAudio();
-    if (d->load.valid())
-        d->load.wait();
+    {
+        std::lock_guard lock(d->queueMutex);
+        d->ending = true;
+    }
+    d->wake.notify_all();
+    if (d->worker.joinable())
+        d->worker.join();
+    d->audio.reset();
     delete_fluid_synth(d->synth);
     delete_fluid_settings(d->settings);
 }
@@ -110,10 +221,9 @@ void CFluidSynth::setLoadGate(std::shared_future<void> gate)
 
 void CFluidSynth::startLoading()
 {
-    if (d->load.valid())
-        return;
-    d->load =
-        std::async(std::launch::async, [impl = d.get()] { return impl->readSoundFont(); }).share();
+    std::lock_guard lock(d->queueMutex);
+    if (!d->worker.joinable())
+        d->worker = std::thread([impl = d.get()] { impl->run(); });
 }
 
 std::shared_future<bool> CFluidSynth::loaded()
@@ -133,58 +243,86 @@ int CFluidSynth::pending() const
     return static_cast<int>(d->queue.size());
 }
 
+void CFluidSynth::settle()
+{
+    std::unique_lock lock(d->queueMutex);
+    if (!d->worker.joinable())
+        return;
+    d->drained.wait(lock, [this] { return !d->holding || d->loadFailed; });
+}
+
 void CFluidSynth::send(quint32 message)
 {
-    if (!d->ready.load()) {
-        std::lock_guard lock(d->queueMutex);
-        if (!d->ready.load()) {
-            if (!d->loadFailed && d->queue.size() < QueueLimit)
-                d->queue.push_back(message);
-            return;
-        }
+    d->output().activity();
+    std::lock_guard lock(d->queueMutex);
+    if (d->loadFailed)
+        return;
+    // A program change may read samples from the disk: the worker plays it, and what follows
+    // waits behind it in order.
+    if (d->holding || selectsProgram(message)) {
+        if (d->queue.size() < QueueLimit)
+            d->queue.push_back(message);
+        d->holding = true;
+        d->wake.notify_one();
+        return;
     }
     apply(d->synth, message);
 }
 
 bool CFluidSynth::startAudio()
 {
-    if (d->audio)
-        return true;
-    // A JACK client must not spawn a server of its own: that takes seconds and plays nowhere.
-    if (qEnvironmentVariableIsEmpty("JACK_NO_START_SERVER"))
-        qputenv("JACK_NO_START_SERVER", "1");
-    for (const char* driver : {"pulseaudio", "pipewire", "alsa", "jack"}) {
-        if (fluid_settings_setstr(d->settings, "audio.driver", driver) != FLUID_OK)
-            continue;
-        d->audio = new_fluid_audio_driver(d->settings, d->synth);
-        if (d->audio) {
-            d->audioDriver = QString::fromLatin1(driver);
-            return true;
-        }
-    }
-    return false;
+    return d->output().start();
 }
 
 void CFluidSynth::stopAudio()
 {
-    if (d->audio)
-        delete_fluid_audio_driver(d->audio);
-    d->audio = nullptr;
-    d->audioDriver.clear();
+    d->output().stop();
 }
 
 bool CFluidSynth::hasAudio() const
 {
-    return d->audio != nullptr;
+    return d->audio && d->audio->started();
+}
+
+bool CFluidSynth::audioOpen() const
+{
+    return d->audio && d->audio->isOpen();
+}
+
+int CFluidSynth::audioOpens() const
+{
+    return d->audio ? d->audio->opens() : 0;
 }
 
 QString CFluidSynth::audioDriver() const
 {
+    if (!hasAudio())
+        return QString();
+    std::lock_guard lock(d->driverMutex);
     return d->audioDriver;
+}
+
+void CFluidSynth::setAudioDevice(AudioDevice device)
+{
+    d->device = std::move(device);
+}
+
+void CFluidSynth::closeWhenIdle()
+{
+    d->output().watch();
+}
+
+qint64 CFluidSynth::pollAudio()
+{
+    return d->output().poll();
 }
 
 void CFluidSynth::render(float* out, int frames)
 {
+    // Offline there is no deadline: an instrument being selected is waited for, the soundfont
+    // itself is not.
+    if (d->ready.load())
+        settle();
     fluid_synth_write_float(d->synth, frames, out, 0, 2, out, 1, 2);
 }
 
@@ -198,4 +336,9 @@ double CFluidSynth::sampleRate() const
 int CFluidSynth::polyphony() const
 {
     return fluid_synth_get_polyphony(d->synth);
+}
+
+int CFluidSynth::activeVoices() const
+{
+    return fluid_synth_get_active_voice_count(d->synth);
 }

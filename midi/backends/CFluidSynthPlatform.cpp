@@ -63,6 +63,8 @@ quint32 CFluidSynthPlatform::outOpen(qint32 id, MidiHandle& handle)
         return fail(MidiResult::NoDriver,
                     QStringLiteral("The built-in synthesizer found no audio output "
                                    "(PulseAudio, PipeWire, ALSA or JACK); it stays silent"));
+    if (m_audio == Audio::Desktop)
+        synth().closeWhenIdle();
     synth().startLoading();
     handle = m_nextHandle++;
     m_open.insert(handle);

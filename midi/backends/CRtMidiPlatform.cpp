@@ -102,8 +102,6 @@ quint32 codeOf(const RtMidiError& error)
 struct CRtMidiPlatform::Impl {
     QString clientName;
     RtMidi::Api api = RtMidi::UNIX_JACK;
-    std::unique_ptr<RtMidiOut> outLister;
-    std::unique_ptr<RtMidiIn> inLister;
     std::vector<Port> outPorts;
     std::vector<Port> inPorts;
     std::map<MidiHandle, std::unique_ptr<OutPort>> outs;
@@ -169,17 +167,16 @@ struct CRtMidiPlatform::Impl {
         return -1;
     }
 
-    bool ensureListers()
+    // A client of the sequencer or server lives only while it lists: a JACK client kept open
+    // would wake up every period for nothing.
+    template <class Lister> std::vector<Port> listPorts()
     {
         try {
-            if (!outLister)
-                outLister = std::make_unique<RtMidiOut>(api, clientName.toStdString());
-            if (!inLister)
-                inLister = std::make_unique<RtMidiIn>(api, clientName.toStdString());
-            return true;
+            Lister lister(api, clientName.toStdString());
+            return list(lister);
         } catch (const RtMidiError& error) {
             fail(error);
-            return false;
+            return {};
         }
     }
 };
@@ -207,9 +204,7 @@ CRtMidiPlatform::Api CRtMidiPlatform::api() const
 
 quint32 CRtMidiPlatform::outGetNumDevs()
 {
-    d->outPorts.clear();
-    if (d->ensureListers())
-        d->outPorts = d->list(*d->outLister);
+    d->outPorts = d->listPorts<RtMidiOut>();
     return static_cast<quint32>(d->outPorts.size());
 }
 
@@ -281,9 +276,7 @@ quint32 CRtMidiPlatform::outClose(MidiHandle handle)
 
 quint32 CRtMidiPlatform::inGetNumDevs()
 {
-    d->inPorts.clear();
-    if (d->ensureListers())
-        d->inPorts = d->list(*d->inLister);
+    d->inPorts = d->listPorts<RtMidiIn>();
     return static_cast<quint32>(d->inPorts.size());
 }
 

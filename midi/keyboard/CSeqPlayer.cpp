@@ -5,6 +5,7 @@
 #include "base/LogCategories.h"
 #include "base/RunStep.h"
 #include "midi/CMIDI.h"
+#include "midi/keyboard/CSendSchedule.h"
 #include "midi/keyboard/ISeqReceiver.h"
 #include "midi/keyboard/KeyboardSequences.h"
 #include "midi/piano/CKeyboard.h"
@@ -50,6 +51,19 @@ CSeqPlayer::~CSeqPlayer()
     m_timer->stop();
 }
 
+void CSeqPlayer::setMIDI(CMIDI* midi)
+{
+    // The schedule's sender belongs to the old output.
+    stopSchedule();
+    m_midi = midi;
+}
+
+void CSeqPlayer::setSendSchedule(std::unique_ptr<CSendSchedule> schedule)
+{
+    stopSchedule();
+    m_schedule = std::move(schedule);
+}
+
 bool CSeqPlayer::PlaySequence(std::shared_ptr<CSequence> seq, bool bSetVolChan, int lStep,
                               int lLastStep)
 {
@@ -68,7 +82,9 @@ bool CSeqPlayer::PlaySequence(std::shared_ptr<CSequence> seq, bool bSetVolChan, 
         CSeqStep& step = seq->SeqStep(lStep);
         const int duration = step.Duration();
         m_due = CTimeSource::current().elapsedMs();
+        stopSchedule();
         playStep(step);
+        m_timed = postAfter(lStep);
         if (m_notifyStep)
             m_notifyStep->NotifySeqStep(lStep);
         if (generation == m_generation)
@@ -92,8 +108,21 @@ void CSeqPlayer::EndSequence()
     m_seq.reset();
     m_playing = false;
     ++m_generation;
-    if (seq && m_current >= 1 && m_current <= seq->SeqSteps())
-        sendNoteOffs(seq->SeqStep(m_current));
+    const bool timed = m_timed;
+    const int sent = stopSchedule();
+    if (!seq)
+        return;
+    if (m_current >= 1 && m_current <= seq->SeqSteps())
+        sendNoteOffs(seq->SeqStep(m_current), !timed);
+    // The schedule may be a step ahead of the drawing: what it sounded last is released.
+    const int release = sent + 1;
+    if (timed && release <= std::min(m_last + 1, seq->SeqSteps()))
+        for (int e = 1; e <= seq->SeqStep(release).SeqEvents(); ++e) {
+            const CSeqEvent& event = seq->SeqStep(release).SeqEvent(e);
+            if (event.EventType() == CSeqEvent::kNoteOff && m_midi)
+                RunStep({lcMidi(), "CSeqPlayer", "NoteOff"},
+                        [&] { m_midi->NoteOff(event.Note()); });
+        }
 }
 
 void CSeqPlayer::PlayInterval(const CInterval* interval)
@@ -182,23 +211,66 @@ bool CSeqPlayer::playBuilt(const std::function<std::shared_ptr<CSequence>()>& bu
     return seq && PlaySequence(std::move(seq), true, 1, -1);
 }
 
-void CSeqPlayer::playStep(CSeqStep& step)
+const CNote& CSeqPlayer::outgoing(CSeqEvent& event)
+{
+    if (m_volumeOverride && event.EventType() == CSeqEvent::kNoteOn) {
+        CNote note = event.Note();
+        note.setVolume(m_keyboard.Volume());
+        event.setNote(note);
+    }
+    return event.Note();
+}
+
+bool CSeqPlayer::postAfter(int step)
+{
+    if (!m_schedule || !m_midi || !m_seq)
+        return false;
+    CMIDI::Sender send = m_midi->OutSender();
+    if (!send)
+        return false;
+    std::vector<CSendSchedule::Timed> timed;
+    qint64 due = m_due;
+    const int last = std::min(m_last, m_seq->SeqSteps());
+    for (int s = step; s <= last && s < m_seq->SeqSteps(); ++s) {
+        due += m_seq->SeqStep(s).Duration();
+        const int next = s + 1;
+        CSeqStep& events = m_seq->SeqStep(next);
+        for (int e = 1; e <= events.SeqEvents(); ++e) {
+            CSeqEvent& event = events.SeqEvent(e);
+            const bool on = event.EventType() == CSeqEvent::kNoteOn;
+            // The step after the range only releases what the range left sounding.
+            if ((!on && event.EventType() != CSeqEvent::kNoteOff) || (on && next > last))
+                continue;
+            const CNote& note = outgoing(event);
+            timed.push_back({due, next,
+                             on ? CMIDI::ShortMessage(0x90 + note.Channel(), note.MIDIVal(),
+                                                      note.Volume())
+                                : CMIDI::ShortMessage(0x80 + note.Channel(), note.MIDIVal(), 0)});
+        }
+    }
+    m_schedule->post(std::move(timed), std::move(send), step);
+    return true;
+}
+
+int CSeqPlayer::stopSchedule()
+{
+    m_timed = false;
+    return m_schedule ? m_schedule->cancel() : 0;
+}
+
+void CSeqPlayer::playStep(CSeqStep& step, bool send)
 {
     try {
         for (int e = 1; e <= step.SeqEvents(); ++e) {
             CSeqEvent& event = step.SeqEvent(e);
             if (event.EventType() == CSeqEvent::kNoteOn) {
-                if (m_volumeOverride) {
-                    CNote note = event.Note();
-                    note.setVolume(m_keyboard.Volume());
-                    event.setNote(note);
-                }
-                if (m_midi)
+                outgoing(event);
+                if (m_midi && send)
                     m_midi->NoteOn(event.Note());
                 if (event.Show())
                     m_keyboard.ShowNote(event.Note().MIDIVal(), true);
             } else if (event.EventType() == CSeqEvent::kNoteOff) {
-                if (m_midi)
+                if (m_midi && send)
                     m_midi->NoteOff(event.Note());
                 if (event.Show() && !m_keyboard.HoldNotes())
                     m_keyboard.ShowNote(event.Note().MIDIVal(), false);
@@ -209,7 +281,7 @@ void CSeqPlayer::playStep(CSeqStep& step)
     }
 }
 
-void CSeqPlayer::sendNoteOffs(CSeqStep& step)
+void CSeqPlayer::sendNoteOffs(CSeqStep& step, bool send)
 {
     for (int e = 1; e <= step.SeqEvents(); ++e) {
         const CSeqEvent& event = step.SeqEvent(e);
@@ -217,7 +289,7 @@ void CSeqPlayer::sendNoteOffs(CSeqStep& step)
             continue;
         // Stopping must release every key it can even when the device refuses one.
         RunStep({lcMidi(), "CSeqPlayer", "NoteOff"}, [&] {
-            if (m_midi)
+            if (m_midi && send)
                 m_midi->NoteOff(event.Note());
         });
         if (event.Show() && !m_keyboard.HoldNotes())
@@ -243,7 +315,10 @@ void CSeqPlayer::tick()
         ++m_current;
         CSeqStep& step = m_seq->SeqStep(m_current);
         const int duration = step.Duration();
-        playStep(step);
+        // The step is told as sent: if the schedule's thread has not got to it yet, it goes now.
+        if (m_timed)
+            m_schedule->flushThrough(m_current);
+        playStep(step, !m_timed);
         if (m_notifyStep)
             m_notifyStep->NotifySeqStep(m_current);
         if (generation != m_generation)
@@ -273,6 +348,7 @@ void CSeqPlayer::scheduleAfter(int durationMs)
 
 void CSeqPlayer::finish()
 {
+    stopSchedule();
     m_timer->stop();
     m_playing = false;
     m_seq.reset();

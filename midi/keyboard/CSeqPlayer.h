@@ -16,6 +16,8 @@ class CKeyboard;
 class CMIDI;
 class CNote;
 class CScale;
+class CSendSchedule;
+class CSeqEvent;
 class CTimer;
 class ISeqReceiver;
 
@@ -24,6 +26,9 @@ class ISeqReceiver;
 // Each step is due when the previous one's duration has passed since the previous one was
 // due, so timer lateness never adds up over a long sequence. Notes sound through the CMIDI it
 // is given (none: silent) with the keyboard's volume and channel. Steps are 1-based.
+// With a send schedule, the messages of the steps after the first are handed to it when the
+// playback starts and go out at their due times whatever the window thread is doing; the
+// timer then only draws and notifies.
 class CSeqPlayer {
 public:
     // Text of every report about a failed playback.
@@ -40,7 +45,9 @@ public:
     CSeqPlayer& operator=(const CSeqPlayer&) = delete;
 
     // Not owned; the window gives it again whenever it opens the devices anew.
-    void setMIDI(CMIDI* midi) { m_midi = midi; }
+    void setMIDI(CMIDI* midi);
+    // Owned; none sends every step from the timer.
+    void setSendSchedule(std::unique_ptr<CSendSchedule> schedule);
     void setErrorReporter(ErrorReporter reporter) { m_report = std::move(reporter); }
     // Receivers are not owned; nullptr clears. They may start or end playbacks when notified.
     void setNotifySeqStep(ISeqReceiver* receiver) { m_notifyStep = receiver; }
@@ -80,8 +87,15 @@ public:
 
 private:
     bool playBuilt(const std::function<std::shared_ptr<CSequence>()>& build);
-    void playStep(CSeqStep& step);
-    void sendNoteOffs(CSeqStep& step);
+    // Sends (unless the schedule does) and draws the step's events.
+    void playStep(CSeqStep& step, bool send = true);
+    void sendNoteOffs(CSeqStep& step, bool send = true);
+    // The note an event sounds with, the keyboard's volume applied when it overrides.
+    const CNote& outgoing(CSeqEvent& event);
+    // Hands the messages of the steps after step to the schedule; false without one.
+    bool postAfter(int step);
+    // The schedule stops; what is due goes out first. Returns the last step sent in full.
+    int stopSchedule();
     void tick();
     void scheduleAfter(int durationMs);
     void finish();
@@ -94,6 +108,9 @@ private:
     ISeqReceiver* m_notifyStep = nullptr;
     ISeqReceiver* m_notifyEnd = nullptr;
     std::unique_ptr<CTimer> m_timer;
+    std::unique_ptr<CSendSchedule> m_schedule;
+    // This playback's later steps are the schedule's to send.
+    bool m_timed = false;
 
     std::shared_ptr<CSequence> m_seq;
     int m_current = 0;

@@ -1,8 +1,10 @@
 #include "midi/keyboard/frmKeyboard.h"
 
 #include "base/CError.h"
+#include "base/CRealTimeSource.h"
 #include "midi/CMIDI.h"
 #include "midi/keyboard/CDeviceNotices.h"
+#include "midi/keyboard/CSendSchedule.h"
 #include "midi/piano/CKbdView.h"
 #include "store/CDevPrgNames.h"
 #include "store/CRunState.h"
@@ -77,6 +79,11 @@ frmKeyboard::frmKeyboard(QWidget* parent)
     setObjectName(kWindowName);
     buildControls();
     m_player = std::make_unique<CSeqPlayer>(m_picKbd->Keyboard());
+    // On the real clock notes go out from a thread of their own, on time while this window's
+    // thread paints; a test's clock keeps every send on its ticks.
+    if (dynamic_cast<CRealTimeSource*>(&CTimeSource::current()))
+        m_player->setSendSchedule(std::make_unique<CSendSchedule>(
+            [] { return CTimeSource::current().elapsedMs(); }, true));
     m_player->setErrorReporter([this](const CError& error, int textId, const QString& proc) {
         reportPlayback(error, textId, proc);
     });

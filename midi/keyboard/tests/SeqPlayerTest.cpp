@@ -3,6 +3,7 @@
 #include "base/CError.h"
 #include "base/testing/CManualTimeSource.h"
 #include "midi/CMIDI.h"
+#include "midi/keyboard/CSendSchedule.h"
 #include "midi/keyboard/ISeqReceiver.h"
 #include "midi/keyboard/tests/LateTimeSource.h"
 #include "midi/keyboard/tests/QtPrinters.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -536,6 +539,174 @@ TEST_F(SeqPlayerTest, AChordWithoutContextIsTheArpeggioAndBlockChord)
     player.PlayChordInContext(1000, 1, &onD);
     EXPECT_TRUE(kbd.HoldNotes()) << "an exercise's choice stays";
     player.EndSequence();
+}
+
+} // namespace
+
+namespace {
+
+// The same playbacks with and without a send schedule: what goes out, when, and what the
+// receivers hear must not change. The manual clock drives both; the schedule sends as its due
+// times are flushed.
+TEST_F(SeqPlayerTest, WithASendScheduleEveryPlaybackSendsTheSameMessagesAtTheSameTimes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CSeqPlayer&)> play;
+    };
+    const CInterval third(noteOf(60), noteOf(64));
+    const Case cases[] = {
+        {"interval", [&](CSeqPlayer& p) { p.PlayInterval(&third); }},
+        {"range 2..3", [](CSeqPlayer& p) { p.PlaySequence(fiveSteps(), false, 2, 3); }},
+        {"range 4..4", [](CSeqPlayer& p) { p.PlaySequence(fiveSteps(), false, 4, 4); }},
+        {"stopped between steps",
+         [this](CSeqPlayer& p) {
+             p.PlaySequence(fiveSteps(), false);
+             clock.advance(150);
+             p.EndSequence();
+         }},
+        {"stopped as a step falls due",
+         [this](CSeqPlayer& p) {
+             p.PlaySequence(fiveSteps(), false);
+             clock.advance(300);
+             p.EndSequence();
+         }},
+        {"taken over",
+         [this](CSeqPlayer& p) {
+             p.PlaySequence(seqOf({{1000, {{On, 50}}}, {0, {{Off, 50}}}}), false);
+             clock.advance(500);
+             p.PlaySequence(seqOf({{100, {{On, 70}}}, {0, {{Off, 70}}}}), true);
+         }},
+        {"stopped by a receiver",
+         [this](CSeqPlayer& p) {
+             receiver.onStep = [&p](int step) {
+                 if (step == 3)
+                     p.EndSequence();
+             };
+             p.PlaySequence(fiveSteps(), false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Sent> heard[2];
+        QStringList told[2];
+        for (int scheduled = 0; scheduled < 2; ++scheduled) {
+            CSeqPlayer p(kbd);
+            attach(p);
+            if (scheduled)
+                p.setSendSchedule(std::make_unique<CSendSchedule>(
+                    [this] { return clock.elapsedMs(); }, false));
+            receiver.onStep = nullptr;
+            receiver.restart(*platform);
+            c.play(p);
+            clock.advance(5000);
+            heard[scheduled] = sent();
+            told[scheduled] = receiver.log;
+            EXPECT_FALSE(p.Playing());
+        }
+        EXPECT_FALSE(heard[0].empty());
+        EXPECT_EQ(heard[1], heard[0]);
+        EXPECT_EQ(told[1], told[0]);
+    }
+}
+
+// A window thread that is late by whole steps: the schedule still sends each step at its due
+// time, and a stop releases what the schedule sounded last, not what the window drew last.
+TEST_F(SeqPlayerTest, AScheduleAheadOfALateWindowKeepsTimeAndAStopReleasesWhatItSounded)
+{
+    CManualTimeSource lateClock;
+    LateTimeSource late(lateClock, [](int) { return 250; });
+    TimeSourceInstall lateInstalled(late);
+    CSeqPlayer latePlayer(kbd);
+    latePlayer.setMIDI(&midi);
+    auto owned = std::make_unique<CSendSchedule>([&] { return lateClock.elapsedMs(); }, false);
+    CSendSchedule* schedule = owned.get();
+    latePlayer.setSendSchedule(std::move(owned));
+    platform->clearMessages();
+    latePlayer.PlaySequence(fiveSteps(), false);
+    // The sending thread's turns, on time, while the window's timer has not fired yet.
+    for (qint64 t : {100, 300}) {
+        lateClock.advance(t - lateClock.elapsedMs());
+        schedule->flushDue();
+    }
+    EXPECT_EQ(latePlayer.CurrentStep(), 1);
+    EXPECT_EQ(schedule->sentThrough(), 3);
+    latePlayer.EndSequence();
+    const std::vector<CMidiTestPlatform::SentMessage>& out = platform->messages();
+    std::vector<std::pair<qint64, quint32>> got;
+    for (const auto& m : out)
+        got.push_back({m.timeMs, m.message});
+    const std::vector<std::pair<qint64, quint32>> expected{
+        {0, 0x5A3D99}, {100, 0x3D89}, {100, 0x5A3E99}, {300, 0x3E89}, {300, 0x5A3F99},
+        {300, 0x3F89}};
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(schedule->waiting(), 0);
+}
+
+TEST(SendScheduleTest, StepsGoOutWholeInOrderAndACancelDropsOnlyWhatIsNotDue)
+{
+    qint64 now = 0;
+    std::vector<quint32> out;
+    CSendSchedule schedule([&] { return now; }, false);
+    schedule.post({{10, 2, 0x21}, {10, 2, 0x22}, {20, 3, 0x31}, {30, 4, 0x41}},
+                  [&](quint32 m) { out.push_back(m); }, 1);
+    EXPECT_EQ(schedule.sentThrough(), 1);
+    now = 9;
+    schedule.flushDue();
+    EXPECT_TRUE(out.empty());
+    now = 25;
+    schedule.flushDue();
+    EXPECT_EQ(out, (std::vector<quint32>{0x21, 0x22, 0x31}));
+    EXPECT_EQ(schedule.sentThrough(), 3);
+    now = 30;
+    EXPECT_EQ(schedule.cancel(), 4); // due as it stops: it still goes
+    now = 29;
+    schedule.post({{30, 5, 0x51}, {40, 6, 0x61}}, [&](quint32 m) { out.push_back(m); }, 4);
+    EXPECT_EQ(schedule.cancel(), 4);
+    EXPECT_EQ(out, (std::vector<quint32>{0x21, 0x22, 0x31, 0x41}));
+    EXPECT_EQ(schedule.waiting(), 0);
+}
+
+TEST(SendScheduleTest, AStallRestartsTheTimingInsteadOfRushingTheRestOut)
+{
+    qint64 now = 0;
+    std::vector<std::pair<qint64, quint32>> out;
+    CSendSchedule schedule([&] { return now; }, false);
+    schedule.post({{10, 2, 0x21}, {20, 3, 0x31}, {30, 4, 0x41}},
+                  [&](quint32 m) { out.push_back({now, m}); }, 1);
+    now = 10 + CSendSchedule::kResyncMs; // late, but not stalled: everything due goes
+    schedule.flushDue();
+    EXPECT_EQ(out.size(), 3u);
+
+    out.clear();
+    now = 0;
+    schedule.post({{10, 2, 0x21}, {20, 3, 0x31}, {30, 4, 0x41}},
+                  [&](quint32 m) { out.push_back({now, m}); }, 1);
+    for (now = 1000; now <= 1030; now += 5)
+        schedule.flushDue();
+    const std::vector<std::pair<qint64, quint32>> expected{
+        {1000, 0x21}, {1010, 0x31}, {1020, 0x41}};
+    EXPECT_EQ(out, expected);
+}
+
+TEST(SendScheduleTest, ItsThreadSendsWhatIsDueWithoutAnyoneFlushing)
+{
+    std::promise<void> done;
+    std::vector<quint32> out;
+    {
+        CSendSchedule schedule([] { return qint64(100); }, true);
+        schedule.post({{50, 2, 0x21}, {100, 3, 0x31}, {200, 4, 0x41}},
+                      [&](quint32 m) {
+                          out.push_back(m);
+                          if (m == 0x31)
+                              done.set_value();
+                      },
+                      1);
+        ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(10)),
+                  std::future_status::ready);
+        EXPECT_EQ(schedule.cancel(), 3);
+    }
+    EXPECT_EQ(out, (std::vector<quint32>{0x21, 0x31}));
 }
 
 } // namespace

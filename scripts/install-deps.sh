@@ -4,12 +4,14 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-charts-dev libqt6sql6-sqlite
   libfluidsynth-dev fluid-soundfont-gm
   # librtmidi must come in the same command as the JACK packages, or apt drops it.
   librtmidi-dev jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 poppler-utils
+  # The engraving font that the staff draws its clefs, notes and accidentals from.
+  lilypond-fonts
   xvfb xauth
   shellcheck desktop-file-utils appstream file
 )

@@ -305,7 +305,7 @@ bool frmCETest::eventFilter(QObject* watched, QEvent* event)
         return true;
     // A wrong note from the staff is drawn where the mouse entered it.
     if (watched == m_staff && event->type() == QEvent::MouseButtonRelease)
-        m_releaseX = qRound(static_cast<QMouseEvent*>(event)->position().x());
+        m_releaseX = qRound(m_staff->ToStaff(static_cast<QMouseEvent*>(event)->position()).x());
     return false;
 }
 

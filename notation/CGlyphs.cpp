@@ -359,9 +359,10 @@ const char* glyphName(MusicGlyph glyph)
     return "";
 }
 
-constexpr std::array kAllGlyphs{MusicGlyph::GClef,     MusicGlyph::FClef,      MusicGlyph::CClef,
-                                MusicGlyph::WholeHead, MusicGlyph::Sharp,      MusicGlyph::Flat,
-                                MusicGlyph::Natural,   MusicGlyph::DoubleSharp, MusicGlyph::DoubleFlat};
+constexpr std::array kAllGlyphs{
+    MusicGlyph::GClef,     MusicGlyph::FClef,       MusicGlyph::CClef,
+    MusicGlyph::WholeHead, MusicGlyph::Sharp,       MusicGlyph::Flat,
+    MusicGlyph::Natural,   MusicGlyph::DoubleSharp, MusicGlyph::DoubleFlat};
 
 // The font is read at ten times the size whose em is four staff spaces, then scaled down, so no
 // hinting at small sizes bends the outlines.
@@ -401,8 +402,8 @@ GlyphSet loadGlyphs()
     const QString file = CEngravingFontFile::Locate();
     set.engraved = loadEngraved(set, file);
     if (!set.engraved) {
-        qCWarning(lcNotation) << "engraving font" << CEngravingFontFile::kFileName
-                              << "not usable (" << file << "), drawing our own signs";
+        qCWarning(lcNotation) << "engraving font" << CEngravingFontFile::kFileName << "not usable ("
+                              << file << "), drawing our own signs";
         for (size_t i = 0; i < kAllGlyphs.size(); ++i)
             set.paths[i] =
                 fitted(handDrawn(kAllGlyphs[i]), CStaffGeometry::GlyphBox(kAllGlyphs[i]));

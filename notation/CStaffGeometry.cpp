@@ -26,12 +26,12 @@ constexpr std::array<bool, 7> kNone{};
 
 // Indexed by clef - 1.
 constexpr std::array<ClefRow, 7> kClefs{{
-    {3, 4, ClefSign::G, 8, TextId::Treble, 5, kAllButAB, 5, kCDE}, // treble
-    {5, 2, ClefSign::F, 4, TextId::Bass, 3, kAllButAB, 3, kCDE}, // bass
-    {4, 3, ClefSign::C, 6, TextId::Alto, 4, kAllButAB, 4, kCDE}, // alto
-    {2, 3, ClefSign::C, 4, TextId::Tenor, 4, kCDE, 4, kCDE},      // tenor
-    {1, 4, ClefSign::C, 10, TextId::Soprano, 5, kNone, 5, kNone},   // soprano
-    {6, 3, ClefSign::C, 8, TextId::MezzoSopano, 5, kNone, 5, kNone},    // mezzo-soprano
+    {3, 4, ClefSign::G, 8, TextId::Treble, 5, kAllButAB, 5, kCDE},   // treble
+    {5, 2, ClefSign::F, 4, TextId::Bass, 3, kAllButAB, 3, kCDE},     // bass
+    {4, 3, ClefSign::C, 6, TextId::Alto, 4, kAllButAB, 4, kCDE},     // alto
+    {2, 3, ClefSign::C, 4, TextId::Tenor, 4, kCDE, 4, kCDE},         // tenor
+    {1, 4, ClefSign::C, 10, TextId::Soprano, 5, kNone, 5, kNone},    // soprano
+    {6, 3, ClefSign::C, 8, TextId::MezzoSopano, 5, kNone, 5, kNone}, // mezzo-soprano
     {0, 3, ClefSign::F, 6, TextId::Baritone, 4, kNone, 4, kNone},    // baritone
 }};
 
@@ -135,8 +135,8 @@ double CStaffGeometry::ScaleToFit(QSizeF available, QSizeF design, double pixelR
 {
     if (design.isEmpty() || pixelRatio <= 0)
         return 1.0;
-    const double fit = std::min(available.width() / design.width(),
-                                available.height() / design.height());
+    const double fit =
+        std::min(available.width() / design.width(), available.height() / design.height());
     const double perSpace = kSpace * pixelRatio;
     // Never below one device pixel per staff space, however small the widget.
     return std::max(std::floor(fit * perSpace), 1.0) / perSpace;

@@ -23,7 +23,17 @@ constexpr int Baritone = 7;
 enum class ClefSign { G, F, C };
 
 // The engraved signs the staff uses.
-enum class MusicGlyph { GClef, FClef, CClef, WholeHead, Sharp, Flat, Natural, DoubleSharp, DoubleFlat };
+enum class MusicGlyph {
+    GClef,
+    FClef,
+    CClef,
+    WholeHead,
+    Sharp,
+    Flat,
+    Natural,
+    DoubleSharp,
+    DoubleFlat
+};
 
 // One accidental sign placed on the staff: the glyph's origin (on its note's height) and its box,
 // in picture units.
@@ -109,7 +119,10 @@ public:
     // largest that fits, lowered so a staff space is a whole number of device pixels.
     static double ScaleToFit(QSizeF available, QSizeF design, double pixelRatio);
     // Staff space in device pixels at that scale.
-    static double DeviceSpace(double scale, double pixelRatio) { return kSpace * scale * pixelRatio; }
+    static double DeviceSpace(double scale, double pixelRatio)
+    {
+        return kSpace * scale * pixelRatio;
+    }
 
     // A glyph's box around its origin, in picture units.
     static QRectF GlyphBox(MusicGlyph glyph);

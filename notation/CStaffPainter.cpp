@@ -64,13 +64,12 @@ void CStaffPainter::PaintGlyph(QPainter& painter, MusicGlyph glyph, QPointF orig
     painter.restore();
 }
 
-void CStaffPainter::PaintStaff(QPainter& painter, int clef, int y0, double width,
-                               const QColor& ink)
+void CStaffPainter::PaintStaff(QPainter& painter, int clef, int y0, double width, const QColor& ink)
 {
     const CStaffGeometry geometry(y0, clef);
     for (int line = 1; line <= 5; ++line)
-        fillLine(painter, 0, width, geometry.StaffLineY(line),
-                 CStaffGeometry::kStaffLineThickness, ink);
+        fillLine(painter, 0, width, geometry.StaffLineY(line), CStaffGeometry::kStaffLineThickness,
+                 ink);
     PaintClef(painter, clef, y0, kClefX, ink);
 }
 

@@ -19,9 +19,8 @@ CStaffView::CStaffView(QWidget* parent, QSize size) : QWidget(parent), m_design(
     resize(size);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_notation.InitNotation(nullptr, 22, nullptr, nullptr, Clef::Treble);
-    m_notation.setRecorder([this](CNotation::Drawing drawing) {
-        m_drawings.append(std::move(drawing));
-    });
+    m_notation.setRecorder(
+        [this](CNotation::Drawing drawing) { m_drawings.append(std::move(drawing)); });
     m_notation.setOnPainted([this] { update(); });
 }
 

@@ -43,10 +43,7 @@ public:
     QTransform StaffTransform() const;
     double StaffSpace() const { return CStaffGeometry::kSpace * StaffTransform().m11(); }
     QPointF ToStaff(QPointF widgetPos) const { return StaffTransform().inverted().map(widgetPos); }
-    QPoint FromStaff(QPointF staffPos) const
-    {
-        return StaffTransform().map(staffPos).toPoint();
-    }
+    QPoint FromStaff(QPointF staffPos) const { return StaffTransform().map(staffPos).toPoint(); }
 
     bool DoubleClickEntry() const { return m_doubleClickEntry; }
     void setDoubleClickEntry(bool on) { m_doubleClickEntry = on; }

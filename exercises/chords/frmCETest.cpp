@@ -67,13 +67,13 @@ void frmCETest::buildFamily()
     m_staff = new CStaffView(FamilyArea(), kStaffSize);
     m_staff->setObjectName(QStringLiteral("Picture1"));
     m_staff->installEventFilter(this);
-    staffColumn->addWidget(m_staff);
+    // The staff takes the room the window gains, so the music grows with it.
+    staffColumn->addWidget(m_staff, 1);
     m_optChord = new CInversionOptions(QStringLiteral("optChord"), FamilyArea());
     for (QRadioButton* option : m_optChord->Options())
         AnswerOnDoubleClick(option);
     staffColumn->addWidget(m_optChord);
-    staffColumn->addStretch(1);
-    row->addLayout(staffColumn);
+    row->addLayout(staffColumn, 1);
 
     m_fraChords = new QGroupBox(FamilyArea());
     m_fraChords->setObjectName(QStringLiteral("fraChords"));

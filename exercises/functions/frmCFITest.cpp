@@ -58,9 +58,9 @@ void frmCFITest::build()
     left->addLayout(scale);
     m_staff = new CStaffView(FamilyArea(), kStaffSize);
     m_staff->setObjectName(QStringLiteral("Picture1"));
-    left->addWidget(m_staff);
-    left->addStretch(1);
-    layout->addLayout(left);
+    // The staff takes the room the window gains, so the music grows with it.
+    left->addWidget(m_staff, 1);
+    layout->addLayout(left, 1);
 
     m_fraFunctions = new QGroupBox(FamilyArea());
     m_fraFunctions->setObjectName(QStringLiteral("fraFunctions"));

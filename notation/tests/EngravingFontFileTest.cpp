@@ -23,7 +23,8 @@ TEST(EngravingFontFile, TheNewestInstalledVersionIsFound)
     touch(root.filePath(QStringLiteral("2.24.1") + otf));
     touch(root.filePath(QStringLiteral("2.25.3/fonts/otf/emmentaler-26.otf")));
     QDir().mkpath(root.filePath(QStringLiteral("2.30.0")));
-    EXPECT_EQ(CEngravingFontFile::Locate({root.path()}), root.filePath(QStringLiteral("2.24.1") + otf));
+    EXPECT_EQ(CEngravingFontFile::Locate({root.path()}),
+              root.filePath(QStringLiteral("2.24.1") + otf));
     EXPECT_EQ(CEngravingFontFile::Locate({root.filePath(QStringLiteral("none"))}), QString());
 }
 
@@ -36,9 +37,9 @@ TEST(EngravingFontFile, TheInstalledFontNamesEverySignWeDraw)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QHash<QString, int> glyphs = CEngravingFontFile::GlyphIndexes(file.readAll());
     QSet<int> seen;
-    for (const char* name : {"clefs.G", "clefs.F", "clefs.C", "noteheads.s0", "accidentals.sharp",
-                             "accidentals.flat", "accidentals.natural", "accidentals.doublesharp",
-                             "accidentals.flatflat"}) {
+    for (const char* name :
+         {"clefs.G", "clefs.F", "clefs.C", "noteheads.s0", "accidentals.sharp", "accidentals.flat",
+          "accidentals.natural", "accidentals.doublesharp", "accidentals.flatflat"}) {
         const int index = glyphs.value(QString::fromLatin1(name), -1);
         EXPECT_GT(index, 0) << name;
         seen.insert(index);

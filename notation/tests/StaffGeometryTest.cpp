@@ -136,7 +136,8 @@ TEST(StaffGeometry, EveryStepOwnsFourRowsAroundItsHeadCentre)
 
 TEST(StaffGeometry, GlyphBoxesAreTheEngravingFontsInStaffSpaces)
 {
-    // Left, right, top and bottom (y down, around the origin) in staff spaces, as the font inks them.
+    // Left, right, top and bottom (y down, around the origin) in staff spaces, as the font inks
+    // them.
     struct Case {
         MusicGlyph glyph;
         double left, right, top, bottom;
@@ -192,9 +193,9 @@ TEST(StaffGeometry, TheStaffScalesToWholeDevicePixelsPerSpace)
     };
     const QSizeF design(176, 110);
     const Case cases[] = {
-        {{176, 110}, 1, 8},  {{176, 110}, 2, 16}, {{352, 220}, 1, 16}, {{352, 110}, 1, 8},
-        {{300, 500}, 1, 13}, {{300, 500}, 2, 27}, {{176, 110}, 1.5, 12}, {{10, 10}, 1, 1},
-        {{1200, 700}, 1, 50},
+        {{176, 110}, 1, 8},    {{176, 110}, 2, 16}, {{352, 220}, 1, 16},
+        {{352, 110}, 1, 8},    {{300, 500}, 1, 13}, {{300, 500}, 2, 27},
+        {{176, 110}, 1.5, 12}, {{10, 10}, 1, 1},    {{1200, 700}, 1, 50},
     };
     for (const Case& c : cases) {
         const double scale = CStaffGeometry::ScaleToFit(c.available, design, c.ratio);
@@ -249,10 +250,10 @@ TEST(StaffGeometry, AccidentalsStandJustLeftOfTheHeadAtItsHeight)
     };
     // Treble, y0 = 22, note at x = 100; D6 lies inside the staff, C5 and F4 on ledger lines.
     const Case cases[] = {
-        {D, 1, 6, 1, true},   {D, -1, 6, 1, true}, {D, 2, 6, 1, true},  {D, -2, 6, 2, true},
-        {D, 0, 6, 2, true},   {D, 0, 6, 1, false}, {D, 1, 6, 0, false}, {F, -1, 4, 1, true},
-        {C, 1, 5, 1, true},   {E, -2, 7, 1, true}, {G, 1, 7, 1, false}, // above the range
-        {A, 1, 3, 1, false},                                                      // below it
+        {D, 1, 6, 1, true},  {D, -1, 6, 1, true}, {D, 2, 6, 1, true},  {D, -2, 6, 2, true},
+        {D, 0, 6, 2, true},  {D, 0, 6, 1, false}, {D, 1, 6, 0, false}, {F, -1, 4, 1, true},
+        {C, 1, 5, 1, true},  {E, -2, 7, 1, true}, {G, 1, 7, 1, false}, // above the range
+        {A, 1, 3, 1, false},                                           // below it
     };
     const CStaffGeometry g(22, Clef::Treble);
     for (const Case& c : cases) {
@@ -380,8 +381,8 @@ TEST(StaffGeometry, SevenSharpsAndSevenFlatsFitTheStaffInEveryClef)
     for (int clef = 1; clef <= 7; ++clef) {
         for (int kind : {1, -1}) {
             for (int start : kSignatureStarts) {
-                SCOPED_TRACE(testing::Message() << "clef " << clef << " kind " << kind << " x "
-                                                << start);
+                SCOPED_TRACE(testing::Message()
+                             << "clef " << clef << " kind " << kind << " x " << start);
                 const CStaffGeometry g(22, clef);
                 const KeySignatureLayout layout =
                     g.KeySignature(kind, kind == 1 ? sharps : flats, start);

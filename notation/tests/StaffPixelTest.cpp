@@ -191,11 +191,12 @@ TEST(StaffPixels, NoteHeadsAndLedgerLinesLieWhereTheGeometrySays)
         for (int clef : {Clef::Treble, Clef::Bass}) {
             const CStaffGeometry g(y0, clef);
             for (int s = CStaffGeometry::kMinStep; s <= CStaffGeometry::kMaxStep; ++s) {
-                SCOPED_TRACE(testing::Message() << describe(z) << " clef " << clef << " step " << s);
+                SCOPED_TRACE(testing::Message()
+                             << describe(z) << " clef " << clef << " step " << s);
                 const QImage image = noteImage(clef, y0, g.NoteAtStep(s), x, 0, z);
                 // Ledger lines: the rows the geometry names, seen where only they reach.
-                const int beside = int(std::ceil(CStaffGeometry::LedgerRect(0, x).left() *
-                                                 z.device())) + 1;
+                const int beside =
+                    int(std::ceil(CStaffGeometry::LedgerRect(0, x).left() * z.device())) + 1;
                 const auto runs = runsDown(image, beside);
                 ASSERT_EQ(runs.size(), g.LedgerLineYs(s).size());
                 QList<int> ledgerRows;
@@ -210,15 +211,15 @@ TEST(StaffPixels, NoteHeadsAndLedgerLinesLieWhereTheGeometrySays)
                 const QRect headInk = inkBox(image, head.adjusted(-2, -2, 2, 2), ledgerRows);
                 EXPECT_LE(std::abs(headInk.left() - head.left()), 1);
                 EXPECT_LE(std::abs(headInk.right() - head.right()), 1);
-                const bool ledgerTouchesHead = std::any_of(
-                    ledgerRows.begin(), ledgerRows.end(),
-                    [&](int row) { return row >= head.top() && row <= head.bottom(); });
+                const bool ledgerTouchesHead =
+                    std::any_of(ledgerRows.begin(), ledgerRows.end(),
+                                [&](int row) { return row >= head.top() && row <= head.bottom(); });
                 if (!ledgerTouchesHead)
                     EXPECT_NEAR(headInk.center().y(), head.center().y(), 1.0);
                 QRect allowed = head.adjusted(-1, -1, 1, 1);
                 for (int row : g.LedgerLineYs(s))
-                    allowed |= devicePixels(CStaffGeometry::LedgerRect(row, x), z)
-                                   .adjusted(-1, -1, 1, 1);
+                    allowed |=
+                        devicePixels(CStaffGeometry::LedgerRect(row, x), z).adjusted(-1, -1, 1, 1);
                 EXPECT_EQ(inkBox(image, image.rect()) | allowed, allowed);
             }
         }
@@ -256,12 +257,12 @@ TEST(StaffPixels, AccidentalsNeverTouchTheirNoteheads)
                 const QRect head = devicePixels(g.HeadRect(s, x), z);
                 int firstNoteColumn = head.left();
                 for (int row : g.LedgerLineYs(s))
-                    firstNoteColumn = std::min(
-                        firstNoteColumn,
-                        devicePixels(CStaffGeometry::LedgerRect(row, x), z).left());
+                    firstNoteColumn =
+                        std::min(firstNoteColumn,
+                                 devicePixels(CStaffGeometry::LedgerRect(row, x), z).left());
                 const QRect sign = inkBox(image, QRect(0, 0, firstNoteColumn, image.height()));
-                const QRect noteInk = inkBox(
-                    image, QRect(firstNoteColumn, 0, image.width(), image.height()));
+                const QRect noteInk =
+                    inkBox(image, QRect(firstNoteColumn, 0, image.width(), image.height()));
                 EXPECT_EQ(sign | expected, expected);
                 // Thin tips shade pixels without inking them.
                 EXPECT_GE(sign.width(), expected.width() - 4);
@@ -374,21 +375,21 @@ TEST(StaffPixels, SevenSharpsAndSevenFlatsStayInsideTheStaffClearOfTheClef)
         for (int kind : {1, -1}) {
             SCOPED_TRACE(testing::Message() << "clef " << clef << " kind " << kind);
             const Zoom z{1, 2};
-            const QImage image =
-                drawn(z,
-                      [&](QPainter& p) {
-                          CStaffPainter::PaintClef(p, clef, 22);
-                          CNotation notation;
-                          notation.InitNotation(nullptr, 22, nullptr, nullptr, clef);
-                          notation.setPainter(&p);
-                          notation.DrawKeySignature(kind, kind == 1 ? sharps : flats, 53);
-                      },
-                      paper(z, Qt::white, {width, 110}));
+            const QImage image = drawn(
+                z,
+                [&](QPainter& p) {
+                    CStaffPainter::PaintClef(p, clef, 22);
+                    CNotation notation;
+                    notation.InitNotation(nullptr, 22, nullptr, nullptr, clef);
+                    notation.setPainter(&p);
+                    notation.DrawKeySignature(kind, kind == 1 ? sharps : flats, 53);
+                },
+                paper(z, Qt::white, {width, 110}));
             // Between the clef's last inked column and the first sign's, a clear gap.
             const QRect clefInk =
                 inkBox(image, devicePixels(CStaffGeometry(22, clef).ClefBox(), z));
-            const QRect signs = inkBox(image, QRect(clefInk.right() + 1, 0, image.width(),
-                                                    image.height()));
+            const QRect signs =
+                inkBox(image, QRect(clefInk.right() + 1, 0, image.width(), image.height()));
             EXPECT_GT(signs.left(), clefInk.right() + 2);
             EXPECT_LT(signs.right(), image.width() - 1);
             // Nothing cut off at the picture's edges.
@@ -503,17 +504,15 @@ TEST(StaffPixels, ALargerViewShowsTheSameMusicLarger)
         Zoom zoom; // what the view should come to
     };
     const Case cases[] = {
-        {{176, 110}, 1, {1, 1}},
-        {{352, 220}, 1, {2, 1}},
+        {{176, 110}, 1, {1, 1}}, {{352, 220}, 1, {2, 1}},
         {{352, 300}, 1, {2, 1}}, // the spare height is shared above and below
-        {{176, 110}, 2, {1, 2}},
-        {{264, 165}, 2, {1.5, 2}},
+        {{176, 110}, 2, {1, 2}}, {{264, 165}, 2, {1.5, 2}},
     };
     CNote cSharp;
     cSharp.Value(0, 1, 5); // on the first ledger line below in treble
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " ratio "
-                                        << c.ratio);
+        SCOPED_TRACE(testing::Message()
+                     << c.size.width() << "x" << c.size.height() << " ratio " << c.ratio);
         CStaffView view(nullptr, QSize(176, 110));
         view.resize(c.size);
         view.InitNotation(22, nullptr, nullptr, Clef::Treble);

@@ -66,7 +66,7 @@ public:
     static constexpr double kLedgerOverhang = 0.3 * kSpace;
     // Room between an accidental and the head (or the next sign) it stands before.
     static constexpr double kAccidentalGap = 0.2 * kSpace;
-    static constexpr double kStaffLineThickness = 0.125 * kSpace;
+    static constexpr double kStaffLineThickness = 0.1 * kSpace;
     static constexpr double kLedgerThickness = 0.16 * kSpace;
 
     explicit CStaffGeometry(int y0 = 22, int clef = Clef::Treble);

@@ -58,7 +58,8 @@ public:
     // Hands a key press to computer-keyboard entry first; true when it took the key.
     static bool ForwardKey(CKeybNote& keybNote, const QKeyEvent* event);
 
-    QSize sizeHint() const override { return m_design; }
+    // Half as large again as the design: a staff space of 12 pixels reads well on today's screens.
+    QSize sizeHint() const override { return m_design * 3 / 2; }
     QSize minimumSizeHint() const override { return m_design; }
 
 protected:

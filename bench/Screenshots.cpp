@@ -18,6 +18,7 @@
 #include "midi/IMidiPlatform.h"
 #include "midi/testing/CMidiTestPlatform.h"
 #include "store/AppPaths.h"
+#include "store/CAurSys.h"
 #include "store/CPrgOpts.h"
 #include "store/CRunState.h"
 #include "text/TextTable.h"
@@ -116,6 +117,7 @@ public:
         m_midi->addOutDevice(QStringLiteral("Synth Port"));
         IMidiPlatform::install(m_midi);
         CRandomSource::FixSeed(kSeed);
+        CAurSys().Save(AppPaths::SysFile());
         CPrgOpts opts;
         opts.setLang(lang);
         opts.Save(AppPaths::DefaultOptionsFile());

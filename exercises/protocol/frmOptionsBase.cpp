@@ -46,7 +46,7 @@ constexpr int kHelpText = TextId::Help;
 
 const QSize kClefPicture(40, 64);
 // High enough that the treble clef's curl above and its tail below both show.
-constexpr int kClefPictureY0 = 10;
+constexpr int kClefPictureY0 = 8;
 
 // An up-down box: only the arrows show, txtMinutes beside it shows the value.
 class CUpDown : public QSpinBox {

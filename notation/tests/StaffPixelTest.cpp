@@ -17,13 +17,14 @@ namespace {
 const QColor kPaper(200, 220, 255);
 constexpr QSize kDesign(200, 110);
 
-// Picture units to logical pixels (the staff's scale), and logical to device pixels.
+// Picture units to logical pixels (the staff's scale), and logical to device pixels; the last is
+// a printer page at about 300 dots per inch.
 struct Zoom {
     double scale;
     double ratio;
     double device() const { return scale * ratio; }
 };
-const Zoom kZooms[] = {{1, 1}, {2, 1}, {1, 2}, {1.5, 2}};
+const Zoom kZooms[] = {{1, 1}, {2, 1}, {1, 2}, {1.5, 2}, {4, 1}};
 
 std::string describe(const Zoom& z)
 {

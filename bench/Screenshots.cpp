@@ -2,15 +2,15 @@
 // docs/screenshots.sh under Xvfb at 1280x900), one exercise opened from its menu, questions
 // answered until one shows what the picture is for, then the exercise window cut from the screen.
 // Usage: screenshots <out-dir> <en|es>
-#include "app/ProgramIcon.h"
 #include "app/CMainMenus.h"
+#include "app/ProgramIcon.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "base/testing/CManualTimeSource.h"
 #include "exercises/ExerciseCatalogue.h"
+#include "exercises/functions/CFunctionTree.h"
 #include "exercises/functions/frmCFITest.h"
 #include "exercises/functions/frmQualityDialog.h"
-#include "exercises/functions/CFunctionTree.h"
 #include "exercises/intervals/IdentificationAnswer.h"
 #include "exercises/intervals/frmIITest.h"
 #include "exercises/protocol/frmOptionsBase.h"
@@ -124,7 +124,9 @@ public:
         CStartup::Hooks hooks;
         hooks.WizardKeysHeld = [] { return false; };
         hooks.RunWizard = [](CRunState&) { return true; };
-        hooks.ShowSystemMessage = [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); };
+        hooks.ShowSystemMessage = [](const QString& m) {
+            std::fprintf(stderr, "%s\n", qPrintable(m));
+        };
         hooks.ShowWelcome = [](QWidget*) {};
         hooks.ReportSaveError = [](const CError&, const QString&) {};
         m_startup = std::make_unique<CStartup>(hooks);
@@ -167,8 +169,9 @@ bool save(QWidget& exercise, const QString& file)
     shown->raise();
     settle();
     const QRect place(shown->mapToGlobal(QPoint(0, 0)), shown->size());
-    QImage image = shown->screen()->grabWindow(0, place.x(), place.y(), place.width(),
-                                               place.height()).toImage();
+    QImage image = shown->screen()
+                       ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                       .toImage();
     image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     return image.save(file, "PNG", 0);
 }

@@ -140,8 +140,8 @@ TEST(StaffPixels, StaffLinesAreWholePixelsOneSpaceApartAtEveryZoom)
                 const QImage image = drawn(z, [&](QPainter& p) {
                     CStaffPainter::PaintStaff(p, clef, y0, kDesign.width());
                 });
-                const int thickness = std::max(
-                    1, int(std::lround(CStaffGeometry::kStaffLineThickness * z.device())));
+                const int thickness =
+                    std::max(1, int(std::lround(CStaffGeometry::kStaffLineThickness * z.device())));
                 const CStaffGeometry g(y0, clef);
                 for (double x : {60.0, 120.0, 190.0}) {
                     const auto runs = runsDown(image, int(x * z.device()));

@@ -73,7 +73,8 @@ void frmCETest::buildFamily()
     for (QRadioButton* option : m_optChord->Options())
         AnswerOnDoubleClick(option);
     staffColumn->addWidget(m_optChord);
-    row->addLayout(staffColumn, 1);
+    // Most of the room the window gains goes to the music, the rest to the answer list.
+    row->addLayout(staffColumn, 2);
 
     m_fraChords = new QGroupBox(FamilyArea());
     m_fraChords->setObjectName(QStringLiteral("fraChords"));

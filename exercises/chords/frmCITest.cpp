@@ -57,7 +57,8 @@ void frmCITest::build()
         m_optInv << option;
     }
     left->addLayout(options);
-    layout->addLayout(left, 1);
+    // Most of the room the window gains goes to the music, the rest to the answer list.
+    layout->addLayout(left, 2);
 
     m_fraChords = new QGroupBox(FamilyArea());
     m_fraChords->setObjectName(QStringLiteral("fraChords"));

@@ -60,7 +60,8 @@ void frmCFITest::build()
     m_staff->setObjectName(QStringLiteral("Picture1"));
     // The staff takes the room the window gains, so the music grows with it.
     left->addWidget(m_staff, 1);
-    layout->addLayout(left, 1);
+    // Most of the room the window gains goes to the music, the rest to the answer list.
+    layout->addLayout(left, 2);
 
     m_fraFunctions = new QGroupBox(FamilyArea());
     m_fraFunctions->setObjectName(QStringLiteral("fraFunctions"));

@@ -13,8 +13,11 @@
 #include "base/LogCategories.h"
 #include "base/RunStep.h"
 #include "exercises/protocol/CKeyboardLink.h"
+#include "history/CHistoryService.h"
+#include "history/ScoreToHistory.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "midi/piano/CKbdView.h"
+#include "score/CScores.h"
 #include "score/frmScore.h"
 #include "store/AppPaths.h"
 #include "store/PrintableText.h"
@@ -64,6 +67,15 @@ void showWelcome(QWidget* owner)
 {
     frmBienvenido welcome(owner);
     welcome.exec();
+}
+
+void reportHistoryUnavailable(const QString& file, const QString& why)
+{
+    const QString window = QStringLiteral("frmMain");
+    const QString proc = QStringLiteral("History");
+    ErrDetails(0, why, QStringLiteral("history"), window, proc);
+    ShowErrStr(LoadText(TextId::HistoryUnavailable).arg(PrintableText::Escape(file)),
+               window, proc);
 }
 
 void reportSaveError(const CError& error, const QString& file)
@@ -148,7 +160,8 @@ frmScore* CStartup::ScoreWindow() const
 
 CStartup::Hooks CStartup::DesktopHooks()
 {
-    return Hooks{wizardKeysHeld, runWizard, showSystemMessage, showWelcome, reportSaveError};
+    return Hooks{wizardKeysHeld,  runWizard,       showSystemMessage,
+                 showWelcome,     reportSaveError, reportHistoryUnavailable};
 }
 
 bool CStartup::Main()
@@ -260,6 +273,7 @@ void CStartup::createWindows()
     joinKeyboard();
     joinScore();
     joinOptionsDialog();
+    joinHistory();
     RegisterExerciseStarters(*m_main);
     RegisterToolStarters(*m_main);
     addShutdownSteps();
@@ -413,7 +427,42 @@ void CStartup::LoadUserProfile()
     if (m_keyboard && !m_devicesAfterPaint)
         guarded([this] { m_keyboard->InitMIDI(); });
     guarded([] { SetHelpFile(); });
+    guarded([this] { openHistory(); });
     guarded([this] { m_main->UIChange(); });
+}
+
+void CStartup::joinHistory()
+{
+    m_main->setHistoryRecorder(
+        [this](const CScore& score, const QList<ItemReport>& items) { recordHistory(score, items); });
+}
+
+// One history per user, named after the profile and kept beside it.
+void CStartup::openHistory()
+{
+    const std::shared_ptr<CUser> user = RunState().CurrentUser();
+    if (!user)
+        return;
+    const QString file = AppPaths::HistoryFile(user->Name(), RunState().SysSettings().PFile());
+    if (m_history && m_history->File() == file)
+        return;
+    m_history = std::make_unique<CHistoryService>(file);
+    m_history->setUnavailableHandler([this, file](const QString& why) {
+        if (m_hooks.ReportHistoryUnavailable)
+            guarded([&] { m_hooks.ReportHistoryUnavailable(file, why); });
+    });
+    m_history->Check();
+}
+
+void CStartup::recordHistory(const CScore& score, const QList<ItemReport>& items)
+{
+    if (!m_history)
+        return;
+    CScores* scores = m_score ? m_score->Scores() : nullptr;
+    const CFormulas formulas;
+    const std::shared_ptr<CFormula> formula =
+        scores ? scores->Formula(score.TestType()) : formulas.Formula(score.TestType());
+    m_history->Append(ScoreToHistory(score, CScores::Mark(score, *formula)), items);
 }
 
 // Listing ports (a JACK or ALSA probe) and opening the synthesizer's audio take tens of

@@ -587,8 +587,21 @@ void frmMain::SendKey2Test(const QString& text)
 
 void frmMain::AddScore(std::shared_ptr<CScore> score)
 {
+    AddScore(std::move(score), {});
+}
+
+void frmMain::AddScore(std::shared_ptr<CScore> score, const QList<ItemReport>& items)
+{
+    // The score window marks the score first: the history keeps the mark it shows.
     if (m_score.Add)
-        guarded([&] { m_score.Add(std::move(score)); });
+        guarded([&] { m_score.Add(score); });
+    if (m_recordHistory && score)
+        guarded([&] { m_recordHistory(*score, items); });
+}
+
+void frmMain::setHistoryRecorder(std::function<void(const CScore&, const QList<ItemReport>&)> record)
+{
+    m_recordHistory = std::move(record);
 }
 
 bool frmMain::ArrangeWPos()

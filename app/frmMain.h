@@ -75,6 +75,9 @@ public:
     void SendKey2Test(const QString& text) override;
     // Hands a finished exercise's score to the score window.
     void AddScore(std::shared_ptr<CScore> score) override;
+    // The same, and then to the practice history with the items its questions asked.
+    void AddScore(std::shared_ptr<CScore> score, const QList<ItemReport>& items) override;
+    void setHistoryRecorder(std::function<void(const CScore&, const QList<ItemReport>&)> record);
 
     // Re-captions the menus and toolbar, then the keyboard, score and navigator windows, and
     // points the help at the language's files.
@@ -127,6 +130,7 @@ private:
     ScoreWindowHooks m_score;
     std::function<bool(QWidget*)> m_optionsDialog;
     QList<std::function<void()>> m_shutdownSteps;
+    std::function<void(const CScore&, const QList<ItemReport>&)> m_recordHistory;
 
     QPointer<QWidget> m_exercise;
     QPointer<QWidget> m_tool;

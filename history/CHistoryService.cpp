@@ -50,6 +50,11 @@ void CHistoryService::reportFailure(const QString& why)
     });
 }
 
+void CHistoryService::Check()
+{
+    post([](CHistoryStore&) {});
+}
+
 void CHistoryService::Append(const HistoryScore& score, const QList<ItemReport>& items)
 {
     post([this, score, items](CHistoryStore& store) {

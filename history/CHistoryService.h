@@ -36,6 +36,8 @@ public:
     const QString& File() const { return m_file; }
     // Told once, with the reason, when the file turns out unusable or a write fails.
     void setUnavailableHandler(std::function<void(const QString& why)> handler);
+    // Opens the file now, so that an unusable one is told at once rather than at the first append.
+    void Check();
     void Append(const HistoryScore& score, const QList<ItemReport>& items);
     // The scores of a type (0: every type), the types present and the weakest items.
     void Read(qint32 testType, std::function<void(const HistorySnapshot&)> done);

@@ -313,3 +313,8 @@ void frmCETest::Unloading()
 {
     m_keybNote.setNotify(nullptr);
 }
+
+QString frmCETest::AskedItem() const
+{
+    return m_chord.Name();
+}

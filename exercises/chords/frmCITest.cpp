@@ -176,3 +176,8 @@ bool frmCITest::HandleKey(QKeyEvent* event)
         ChooseInversion(*inversion);
     return true;
 }
+
+QString frmCITest::AskedItem() const
+{
+    return Question().Name();
+}

@@ -15,6 +15,7 @@
 #include "exercises/protocol/CKeyboardLink.h"
 #include "history/CHistoryService.h"
 #include "history/ScoreToHistory.h"
+#include "history/frmProgress.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "midi/piano/CKbdView.h"
 #include "score/CScores.h"
@@ -274,6 +275,7 @@ void CStartup::createWindows()
     joinScore();
     joinOptionsDialog();
     joinHistory();
+    joinProgress();
     RegisterExerciseStarters(*m_main);
     RegisterToolStarters(*m_main);
     addShutdownSteps();
@@ -446,12 +448,52 @@ void CStartup::openHistory()
     const QString file = AppPaths::HistoryFile(user->Name(), RunState().SysSettings().PFile());
     if (m_history && m_history->File() == file)
         return;
+    if (m_progress)
+        m_progress->setHistory(nullptr);
     m_history = std::make_unique<CHistoryService>(file);
     m_history->setUnavailableHandler([this, file](const QString& why) {
         if (m_hooks.ReportHistoryUnavailable)
             guarded([&] { m_hooks.ReportHistoryUnavailable(file, why); });
     });
     m_history->Check();
+    if (m_progress) {
+        m_progress->setHistory(m_history.get());
+        m_progress->Refresh();
+    }
+}
+
+void CStartup::joinProgress()
+{
+    ProgressWindowHooks hooks;
+    hooks.Show = [this] { ShowProgress(); };
+    hooks.ChangeLang = [this] {
+        if (m_progress)
+            m_progress->ChangeLang();
+    };
+    m_main->setProgressWindow(hooks);
+}
+
+frmProgress* CStartup::ProgressWindow() const
+{
+    return m_progress.data();
+}
+
+// Made when first asked for, so a run that never looks at its progress reads no history.
+void CStartup::ShowProgress()
+{
+    if (!m_progress) {
+        m_progress = new frmProgress;
+        m_progress->setHistory(m_history.get());
+        QMdiSubWindow* frame = m_main->mdiArea()->addSubWindow(m_progress);
+        frame->resize(frame->sizeHint().expandedTo(QSize(860, 640)));
+    }
+    QWidget* frame = PlaceFrame(m_progress);
+    frame->show();
+    frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+        m_main->mdiArea()->setActiveSubWindow(sub);
+    m_progress->Refresh();
+    m_progress->setFocus();
 }
 
 void CStartup::recordHistory(const CScore& score, const QList<ItemReport>& items)
@@ -463,6 +505,8 @@ void CStartup::recordHistory(const CScore& score, const QList<ItemReport>& items
     const std::shared_ptr<CFormula> formula =
         scores ? scores->Formula(score.TestType()) : formulas.Formula(score.TestType());
     m_history->Append(ScoreToHistory(score, CScores::Mark(score, *formula)), items);
+    if (m_progress && m_progress->isVisible())
+        m_progress->Refresh();
 }
 
 // Listing ports (a JACK or ALSA probe) and opening the synthesizer's audio take tens of

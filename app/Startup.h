@@ -14,6 +14,7 @@ class CError;
 class CScore;
 class CHistoryService;
 class frmKeyboard;
+class frmProgress;
 class frmMain;
 class frmScore;
 class frmStart;
@@ -82,6 +83,9 @@ public:
     frmScore* ScoreWindow() const;
     // The current user's practice history; none before the profile is loaded.
     CHistoryService* History() const { return m_history.get(); }
+    // The progress window once View → Progress has opened it.
+    frmProgress* ProgressWindow() const;
+    void ShowProgress();
 
 private:
     // Reads the system file and the program options; false when the program must end.
@@ -94,6 +98,7 @@ private:
     void joinScore();
     void joinOptionsDialog();
     void joinHistory();
+    void joinProgress();
     void openHistory();
     void recordHistory(const CScore& score, const QList<ItemReport>& items);
     void addShutdownSteps();
@@ -111,6 +116,7 @@ private:
     QPointer<frmKeyboard> m_keyboard;
     QPointer<frmScore> m_score;
     QPointer<frmStart> m_splash;
+    QPointer<frmProgress> m_progress;
     // Destroyed before the main window: its queued appends are finished first.
     std::unique_ptr<CHistoryService> m_history;
     bool m_wizardRan = false;

@@ -1,5 +1,6 @@
 #include "history/frmProgress.h"
 
+#include "app/help/HelpTopics.h"
 #include "app/help/ShowHelp.h"
 #include "base/LogCategories.h"
 #include "exercises/ExerciseCatalogue.h"
@@ -357,7 +358,7 @@ void frmProgress::showStatus()
 void frmProgress::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        ShowHelp(QLatin1String(kHelpTopic));
+        ShowHelp(HelpTopicFor(objectName()));
         return;
     }
     QWidget::keyPressEvent(event);

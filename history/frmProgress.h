@@ -23,7 +23,6 @@ class frmProgress : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kWindowName = "frmProgress";
-    static constexpr const char* kHelpTopic = "\\016\\016.htm";
     // The bar chart shows this many weeks at most, the latest.
     static constexpr int kWeeksShown = 26;
 

@@ -5,6 +5,8 @@
 #include "history/CHistoryStore.h"
 #include "history/frmProgress.h"
 #include "text/InterfaceLanguage.h"
+#include "theory/CChord.h"
+#include "theory/CInterval.h"
 #include "text/TextTable.h"
 
 #include <QApplication>
@@ -16,15 +18,22 @@ namespace {
 
 struct Practice {
     qint32 type;
-    const char* items[4];
+    bool chords;
+    int items[4];
 };
 
-// Interval construction, melodic interval ear training and chord identification.
+// Interval construction, melodic interval ear training and chord identification, each over
+// four interval or chord types, named in the run's language as the exercises name them.
 const Practice kPractice[] = {
-    {1, {"major 3rd.", "perfect 4th.", "minor 6th.", "major 7th."}},
-    {3, {"major 2nd.", "minor 3rd.", "perfect 5th.", "minor 7th."}},
-    {12, {"Major", "Minor", "Diminished", "Augmented"}},
+    {1, false, {4, 6, 9, 12}},
+    {3, false, {3, 5, 8, 11}},
+    {12, true, {1, 2, 3, 4}},
 };
+
+QString itemName(const Practice& p, int item)
+{
+    return p.chords ? CChord::TypeName(p.items[item]) : CInterval().Name(p.items[item]);
+}
 
 // Six weeks to 11 December 2026, most days, marks rising with some noise.
 void generate(const QString& file)
@@ -60,7 +69,7 @@ void generate(const QString& file)
                 const ItemOutcome outcome = roll < 7 - item       ? ItemOutcome::RightFirstTime
                                             : roll < 9 - item / 2 ? ItemOutcome::Missed
                                                                   : ItemOutcome::Told;
-                items.append({QString::fromUtf8(p.items[item]), outcome, next(5) == 0 ? 1 : 0});
+                items.append({itemName(p, item), outcome, next(5) == 0 ? 1 : 0});
             }
             store.Append(score, items);
         }
@@ -84,7 +93,7 @@ int main(int argc, char** argv)
     CHistoryService history(file);
     frmProgress window;
     window.setHistory(&history);
-    window.resize(980, 700);
+    window.resize(980, 760);
     window.move(0, 0);
     window.show();
     QObject::connect(&window, &frmProgress::Shown, &app, [&] {

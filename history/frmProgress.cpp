@@ -44,6 +44,9 @@ constexpr int kColumnTexts[kColumns] = {TextId::ItemColumn, TextId::AskedColumn,
                                         TextId::MissedColumn, TextId::ToldColumn,
                                         TextId::RepeatedColumn};
 constexpr int kPrintMarginPx = 40;
+constexpr qint64 kHalfDayMs = 12 * 60 * 60 * 1000;
+// More weeks than this and their labels stand on end to fit under the bars.
+constexpr int kUprightLabelsFrom = 5;
 
 bool choosePrinter(QPrinter& printer, QWidget* owner)
 {
@@ -268,10 +271,12 @@ void frmProgress::drawMarks()
     value->setRange(m_model.MinMark(), m_model.MaxMark());
     value->setLabelFormat(QStringLiteral("%d"));
     if (!m_model.Marks().isEmpty()) {
-        // A single exercise still gets a day's width.
+        // Half a day or more on either side, so no point is cut by the chart's edge.
         const qint64 first = qint64(m_model.Marks().front().x());
-        const qint64 last = std::max(qint64(m_model.Marks().back().x()), first + 86400000);
-        time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
+        const qint64 last = qint64(m_model.Marks().back().x());
+        const qint64 pad = std::max<qint64>(kHalfDayMs, (last - first) / 50);
+        time->setRange(QDateTime::fromMSecsSinceEpoch(first - pad),
+                       QDateTime::fromMSecsSinceEpoch(last + pad));
     }
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(value, Qt::AlignLeft);
@@ -312,9 +317,10 @@ void frmProgress::drawWeeks()
     auto* axisX = new QBarCategoryAxis;
     axisX->append(labels);
     axisX->setTitleText(LoadText(TextId::WeekAxis));
-    axisX->setLabelsAngle(labels.size() > 8 ? -90 : 0);
+    axisX->setLabelsAngle(labels.size() >= kUprightLabelsFrom ? -90 : 0);
     auto* axisY = new QValueAxis;
-    axisY->setRange(0, std::max(10.0, std::ceil(most / 10) * 10));
+    axisY->setRange(0, std::max(10.0, most));
+    axisY->applyNiceNumbers();
     axisY->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);

@@ -210,6 +210,8 @@ bool CStartup::Main()
     m_main->removeEventFilter(&watch);
     endWaitPointer();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    if (m_history)
+        m_history->Check();
     if (m_wizardRan && m_hooks.ShowWelcome)
         guarded([this] { m_hooks.ShowWelcome(m_main.get()); });
     return true;
@@ -455,7 +457,9 @@ void CStartup::openHistory()
         if (m_hooks.ReportHistoryUnavailable)
             guarded([&] { m_hooks.ReportHistoryUnavailable(file, why); });
     });
-    m_history->Check();
+    // At start-up the check waits for the main window, so an unusable file is told over it.
+    if (m_main->isVisible())
+        m_history->Check();
     if (m_progress) {
         m_progress->setHistory(m_history.get());
         m_progress->Refresh();

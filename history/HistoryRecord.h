@@ -32,7 +32,5 @@ struct ItemTally {
     qint32 told = 0;
     qint32 repeated = 0;
 
-    // Questions not right at the first answer.
-    qint32 Weak() const { return missed + told; }
     bool operator==(const ItemTally&) const = default;
 };

@@ -159,3 +159,8 @@ void frmCCTest::Unloading()
     m_awaitingAnswer = false;
     m_keybNote.setNotify(nullptr);
 }
+
+QString frmCCTest::AskedItem() const
+{
+    return Question().Name();
+}

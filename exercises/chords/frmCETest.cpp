@@ -314,3 +314,8 @@ void frmCETest::Unloading()
 {
     m_keybNote.setNotify(nullptr);
 }
+
+QString frmCETest::AskedItem() const
+{
+    return m_chord.Name();
+}

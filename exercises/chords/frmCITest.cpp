@@ -177,3 +177,8 @@ bool frmCITest::HandleKey(QKeyEvent* event)
         ChooseInversion(*inversion);
     return true;
 }
+
+QString frmCITest::AskedItem() const
+{
+    return Question().Name();
+}

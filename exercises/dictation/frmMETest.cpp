@@ -380,3 +380,8 @@ void frmMETest::Unloading()
     m_mode = Mode::Idle;
     m_keybNote.setNotify(nullptr);
 }
+
+QString frmMETest::AskedItem() const
+{
+    return m_key.KeyName();
+}

@@ -208,3 +208,8 @@ bool frmCFCTest::eventFilter(QObject* watched, QEvent* event)
         m_releaseX = int(m_staff->ToStaff(static_cast<QMouseEvent*>(event)->position()).x());
     return frmExerciseBase::eventFilter(watched, event);
 }
+
+QString frmCFCTest::AskedItem() const
+{
+    return m_question.labelId != 0 ? LoadText(m_question.labelId) : QString();
+}

@@ -259,3 +259,8 @@ void frmCFITest::Unloading()
     if (Keyboard())
         Keyboard()->HiRegister();
 }
+
+QString frmCFITest::AskedItem() const
+{
+    return m_question.labelId != 0 ? LoadText(m_question.labelId) : QString();
+}

@@ -155,3 +155,8 @@ void frmICTest::Unloading()
     if (Keyboard())
         Keyboard()->HiRegister();
 }
+
+QString frmICTest::AskedItem() const
+{
+    return m_interval.Name(m_interval.ID());
+}

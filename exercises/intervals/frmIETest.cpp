@@ -287,3 +287,8 @@ void frmIETest::Unloading()
 {
     m_keybNote.setNotify(nullptr);
 }
+
+QString frmIETest::AskedItem() const
+{
+    return m_question.Name(m_question.ID());
+}

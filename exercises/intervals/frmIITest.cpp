@@ -221,3 +221,8 @@ bool frmIITest::HandleKey(QKeyEvent* event)
         return false;
     }
 }
+
+QString frmIITest::AskedItem() const
+{
+    return m_interval.Name(m_interval.ID());
+}

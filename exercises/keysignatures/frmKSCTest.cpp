@@ -210,3 +210,8 @@ void frmKSCTest::Unloading()
     m_keybNote.setNotify(nullptr);
     step("restoreMenu", [this] { setMenuForSignatures(false); });
 }
+
+QString frmKSCTest::AskedItem() const
+{
+    return m_key.KeyName();
+}

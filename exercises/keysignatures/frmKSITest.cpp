@@ -165,3 +165,8 @@ QVariantList frmKSITest::ScoreProperties() const
 {
     return m_options.ScoreProperties();
 }
+
+QString frmKSITest::AskedItem() const
+{
+    return m_key.KeyName();
+}

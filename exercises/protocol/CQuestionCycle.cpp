@@ -47,6 +47,7 @@ void CQuestionCycle::theoryNext()
         return;
     }
     m_session.Counters().StartQuestion();
+    m_items.Start();
     step("AskQuestion", [this] { m_client.AskQuestion(); });
 }
 
@@ -64,6 +65,7 @@ void CQuestionCycle::Right()
         return;
     }
     m_session.Counters().Right();
+    endItem(false);
     if (m_client.PlayChecked()) {
         m_session.setErrorSoundPlaying(false);
         playAnswerAndWait();
@@ -79,6 +81,7 @@ void CQuestionCycle::Wrong(bool playSound)
         return;
     }
     m_session.Counters().Wrong();
+    m_items.Miss();
     step("ShowWrongAnswer", [this] { m_client.ShowWrongAnswer(); });
     if (!playSound)
         return;
@@ -97,6 +100,7 @@ void CQuestionCycle::Tell()
         return;
     }
     m_session.Counters().Tell();
+    endItem(true);
     step("EnableCommands", [this] { m_client.EnableCommands(false); });
     step("ShowAnswer", [this] { m_client.ShowAnswer(); });
     m_session.setErrorSoundPlaying(false);
@@ -152,6 +156,7 @@ void CQuestionCycle::Repeat()
     if (!AcceptsInput())
         return;
     m_session.Counters().AddRepeat();
+    m_items.Repeat();
     step("ShowPrompt", [this] { m_client.ShowPrompt(); });
     step("RepeatQuestion", [this] { m_client.RepeatQuestion(); });
 }
@@ -159,6 +164,7 @@ void CQuestionCycle::Repeat()
 void CQuestionCycle::earTrainingRight()
 {
     m_session.Counters().AddHit();
+    endItem(false);
     m_questionFinished = true;
     step("CloseAnswers", [this] { m_client.CloseAnswers(); });
     endSequence();
@@ -170,6 +176,7 @@ void CQuestionCycle::earTrainingWrong()
     step("CloseAnswers", [this] { m_client.CloseAnswers(); });
     endSequence();
     m_session.Counters().Wrong();
+    m_items.Miss();
     step("ShowWrongAnswer", [this] { m_client.ShowWrongAnswer(); });
     waitForEnd();
     m_errorFlag = true;
@@ -189,6 +196,7 @@ void CQuestionCycle::earTrainingTell()
     m_errorFlag = false;
     m_session.setErrorSoundPlaying(false);
     m_questionFinished = true;
+    endItem(true);
     step("CloseAnswers", [this] { m_client.CloseAnswers(); });
     step("ShowAnswer", [this] { m_client.ShowAnswer(); });
     waitForEnd();
@@ -250,6 +258,7 @@ void CQuestionCycle::nextQuestion()
         return;
     }
     m_session.Counters().StartQuestion();
+    m_items.Start();
     step("ShowPrompt", [this] { m_client.ShowPrompt(); });
     step("AskQuestion", [this] { m_client.AskQuestion(); });
 }
@@ -341,4 +350,11 @@ void CQuestionCycle::endSequence()
 {
     if (m_keyboard)
         step("EndSequence", [this] { m_keyboard->EndSequence(); });
+}
+
+void CQuestionCycle::endItem(bool told)
+{
+    QString item;
+    step("AskedItem", [this, &item] { item = m_client.AskedItem(); });
+    m_items.End(told, item);
 }

@@ -171,3 +171,8 @@ void frmSCTest::Unloading()
     m_awaitingAnswer = false;
     m_keybNote.setNotify(nullptr);
 }
+
+QString frmSCTest::AskedItem() const
+{
+    return Question().Name();
+}

@@ -146,3 +146,8 @@ QVariantList frmSITest::ScoreProperties() const
 {
     return m_options.ScoreProperties();
 }
+
+QString frmSITest::AskedItem() const
+{
+    return m_scale.Name();
+}

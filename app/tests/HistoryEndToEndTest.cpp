@@ -47,18 +47,7 @@ protected:
 
 TEST_F(HistoryEndToEnd, TwoFinishedExercisesShowInTheProgressWindowAfterARestart)
 {
-    const ScoreRun runs[] = {
-        {&kConstruction, "RWRTR", 4, 3, 1, -1, 25, "10:00 AM", "0.4", 69, "Intervals - Construction",
-         "Clef: Bass\r\n"
-         "Intervals used: minor 2nd., major 2nd., minor 3rd.\r\n"
-         "Accidentals: Any accidental\r\n"
-         "Descending intervals\r\n"},
-        {&kIdentification, "WWRTRR", 4, 3, 2, -1, 30, "10:00 AM", "0.5", 38, "Intervals - Identification",
-         "Clef: Alto\r\n"
-         "Intervals used: minor 2nd., major 2nd., minor 3rd., major 3rd., perfect 4th., "
-         "perfect 5th., minor 6th., major 6th., minor 7th., major 7th.\r\n"
-         "Accidentals: Sharps and flats\r\n"},
-    };
+    const ScoreRun runs[] = {kConstructionRun, kIdentificationRun};
     for (const ScoreRun& r : runs)
         runToScoreRow(r);
     settle();

@@ -151,4 +151,20 @@ inline const Exercise kHarmonic{
     },
     hearRight, hearWrong, tellOnStaff, repeatQuestion};
 
+// A construction and an identification run with their score rows.
+// 4 in 25 s: 75 - 25/4 = 68.75 -> 69; 9.6 a minute rounds to the 10 wanted.
+inline const ScoreRun kConstructionRun{
+    &kConstruction, "RWRTR", 4, 3, 1, -1, 25, "10:00 AM", "0.4", 69, "Intervals - Construction",
+    "Clef: Bass\r\n"
+    "Intervals used: minor 2nd., major 2nd., minor 3rd.\r\n"
+    "Accidentals: Any accidental\r\n"
+    "Descending intervals\r\n"};
+// 4 in 30 s: 75 - 50/4 = 62.5 -> 62; 8 a minute of the 20 wanted costs 24.
+inline const ScoreRun kIdentificationRun{
+    &kIdentification, "WWRTRR", 4, 3, 2, -1, 30, "10:00 AM", "0.5", 38, "Intervals - Identification",
+    "Clef: Alto\r\n"
+    "Intervals used: minor 2nd., major 2nd., minor 3rd., major 3rd., perfect 4th., "
+    "perfect 5th., minor 6th., major 6th., minor 7th., major 7th.\r\n"
+    "Accidentals: Sharps and flats\r\n"};
+
 } // namespace IntervalExercises

@@ -21,6 +21,7 @@ enum class MenuCommand {
     ScoreFormula,
     ScorePrint,
     ScoreDelete,
+    Progress,
 };
 
 enum class MenuKind { Menu, Submenu, Item, Separator };

@@ -27,6 +27,12 @@ struct KeyboardWindowHooks : PermanentWindowHooks {
     std::function<void(const QString& topic)> SetHelpTopic;
 };
 
+// The progress window is made when first asked for; ChangeLang reaches it once it exists.
+struct ProgressWindowHooks {
+    std::function<void()> Show;
+    std::function<void()> ChangeLang;
+};
+
 struct ScoreWindowHooks : PermanentWindowHooks {
     std::function<void(const QString& userName, const QString& groupName)> SetUser;
     std::function<void(std::shared_ptr<CScore> score)> Add;

@@ -13,8 +13,12 @@
 #include "base/LogCategories.h"
 #include "base/RunStep.h"
 #include "exercises/protocol/CKeyboardLink.h"
+#include "history/CHistoryService.h"
+#include "history/ScoreToHistory.h"
+#include "history/frmProgress.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "midi/piano/CKbdView.h"
+#include "score/CScores.h"
 #include "score/frmScore.h"
 #include "store/AppPaths.h"
 #include "store/PrintableText.h"
@@ -64,6 +68,15 @@ void showWelcome(QWidget* owner)
 {
     frmBienvenido welcome(owner);
     welcome.exec();
+}
+
+void reportHistoryUnavailable(const QString& file, const QString& why)
+{
+    const QString window = QStringLiteral("frmMain");
+    const QString proc = QStringLiteral("History");
+    ErrDetails(0, why, QStringLiteral("history"), window, proc);
+    ShowErrStr(LoadText(TextId::HistoryUnavailable).arg(PrintableText::Escape(file)),
+               window, proc);
 }
 
 void reportSaveError(const CError& error, const QString& file)
@@ -148,7 +161,8 @@ frmScore* CStartup::ScoreWindow() const
 
 CStartup::Hooks CStartup::DesktopHooks()
 {
-    return Hooks{wizardKeysHeld, runWizard, showSystemMessage, showWelcome, reportSaveError};
+    return Hooks{wizardKeysHeld,  runWizard,       showSystemMessage,
+                 showWelcome,     reportSaveError, reportHistoryUnavailable};
 }
 
 bool CStartup::Main()
@@ -196,6 +210,8 @@ bool CStartup::Main()
     m_main->removeEventFilter(&watch);
     endWaitPointer();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    if (m_history)
+        m_history->Check();
     if (m_wizardRan && m_hooks.ShowWelcome)
         guarded([this] { m_hooks.ShowWelcome(m_main.get()); });
     return true;
@@ -260,6 +276,8 @@ void CStartup::createWindows()
     joinKeyboard();
     joinScore();
     joinOptionsDialog();
+    joinHistory();
+    joinProgress();
     RegisterExerciseStarters(*m_main);
     RegisterToolStarters(*m_main);
     addShutdownSteps();
@@ -413,7 +431,86 @@ void CStartup::LoadUserProfile()
     if (m_keyboard && !m_devicesAfterPaint)
         guarded([this] { m_keyboard->InitMIDI(); });
     guarded([] { SetHelpFile(); });
+    guarded([this] { openHistory(); });
     guarded([this] { m_main->UIChange(); });
+}
+
+void CStartup::joinHistory()
+{
+    m_main->setHistoryRecorder(
+        [this](const CScore& score, const QList<ItemReport>& items) { recordHistory(score, items); });
+}
+
+// One history per user, named after the profile and kept beside it.
+void CStartup::openHistory()
+{
+    const std::shared_ptr<CUser> user = RunState().CurrentUser();
+    if (!user)
+        return;
+    const QString file = AppPaths::HistoryFile(user->Name(), RunState().SysSettings().PFile());
+    if (m_history && m_history->File() == file)
+        return;
+    if (m_progress)
+        m_progress->setHistory(nullptr);
+    m_history = std::make_unique<CHistoryService>(file);
+    m_history->setUnavailableHandler([this, file](const QString& why) {
+        if (m_hooks.ReportHistoryUnavailable)
+            guarded([&] { m_hooks.ReportHistoryUnavailable(file, why); });
+    });
+    // At start-up the check waits for the main window, so an unusable file is told over it.
+    if (m_main->isVisible())
+        m_history->Check();
+    if (m_progress) {
+        m_progress->setHistory(m_history.get());
+        m_progress->Refresh();
+    }
+}
+
+void CStartup::joinProgress()
+{
+    ProgressWindowHooks hooks;
+    hooks.Show = [this] { ShowProgress(); };
+    hooks.ChangeLang = [this] {
+        if (m_progress)
+            m_progress->ChangeLang();
+    };
+    m_main->setProgressWindow(hooks);
+}
+
+frmProgress* CStartup::ProgressWindow() const
+{
+    return m_progress.data();
+}
+
+// Made when first asked for, so a run that never looks at its progress reads no history.
+void CStartup::ShowProgress()
+{
+    if (!m_progress) {
+        m_progress = new frmProgress;
+        m_progress->setHistory(m_history.get());
+        QMdiSubWindow* frame = m_main->mdiArea()->addSubWindow(m_progress);
+        frame->resize(frame->sizeHint().expandedTo(QSize(860, 640)));
+    }
+    QWidget* frame = PlaceFrame(m_progress);
+    frame->show();
+    frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+        m_main->mdiArea()->setActiveSubWindow(sub);
+    m_progress->Refresh();
+    m_progress->setFocus();
+}
+
+void CStartup::recordHistory(const CScore& score, const QList<ItemReport>& items)
+{
+    if (!m_history)
+        return;
+    CScores* scores = m_score ? m_score->Scores() : nullptr;
+    const CFormulas formulas;
+    const std::shared_ptr<CFormula> formula =
+        scores ? scores->Formula(score.TestType()) : formulas.Formula(score.TestType());
+    m_history->Append(ScoreToHistory(score, CScores::Mark(score, *formula)), items);
+    if (m_progress && m_progress->isVisible())
+        m_progress->Refresh();
 }
 
 // Listing ports (a JACK or ALSA probe) and opening the synthesizer's audio take tens of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "score/ItemReport.h"
 #include "store/CRunState.h"
 #include "text/TextIds.h"
 
@@ -10,7 +11,10 @@
 #include <memory>
 
 class CError;
+class CScore;
+class CHistoryService;
 class frmKeyboard;
+class frmProgress;
 class frmMain;
 class frmScore;
 class frmStart;
@@ -46,6 +50,8 @@ public:
         std::function<void(QWidget* owner)> ShowWelcome;
         // A file that could not be written at shutdown; its old contents are untouched.
         std::function<void(const CError& error, const QString& file)> ReportSaveError;
+        // The practice history cannot be used this run; said once, the file is left alone.
+        std::function<void(const QString& file, const QString& why)> ReportHistoryUnavailable;
     };
 
     static constexpr const char* kMainWindowKey = "WMain";
@@ -75,6 +81,11 @@ public:
     frmMain* MainWindow() const { return m_main.get(); }
     frmKeyboard* KeyboardWindow() const;
     frmScore* ScoreWindow() const;
+    // The current user's practice history; none before the profile is loaded.
+    CHistoryService* History() const { return m_history.get(); }
+    // The progress window once View → Progress has opened it.
+    frmProgress* ProgressWindow() const;
+    void ShowProgress();
 
 private:
     // Reads the system file and the program options; false when the program must end.
@@ -86,6 +97,10 @@ private:
     void joinKeyboard();
     void joinScore();
     void joinOptionsDialog();
+    void joinHistory();
+    void joinProgress();
+    void openHistory();
+    void recordHistory(const CScore& score, const QList<ItemReport>& items);
     void addShutdownSteps();
     void applyStoredPlaces();
     void saveProfile();
@@ -101,6 +116,9 @@ private:
     QPointer<frmKeyboard> m_keyboard;
     QPointer<frmScore> m_score;
     QPointer<frmStart> m_splash;
+    QPointer<frmProgress> m_progress;
+    // Destroyed before the main window: its queued appends are finished first.
+    std::unique_ptr<CHistoryService> m_history;
     bool m_wizardRan = false;
     // The wizard's language becomes the user's own when the profile is next read.
     bool m_wizardLangPending = false;

@@ -58,6 +58,21 @@ void drawScore(QPainter& p)
     p.drawLine(2, 3, 2, 20);
 }
 
+// A rising line of marks over a baseline.
+void drawProgress(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(2, 21, 22, 21);
+    p.drawLine(2, 3, 2, 21);
+    const QPointF marks[] = {{5, 17}, {9, 13}, {13, 15}, {17, 8}, {21, 5}};
+    p.setPen(QPen(QColor(200, 80, 30), 2));
+    p.drawPolyline(marks, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 180));
+    for (const QPointF& mark : marks)
+        p.drawEllipse(mark, 1.8, 1.8);
+}
+
 void drawHelp(QPainter& p)
 {
     p.setPen(QPen(QColor(20, 70, 160), 1));
@@ -88,6 +103,9 @@ QIcon ToolbarImage(int image)
         break;
     case 8:
         draw = drawHelp;
+        break;
+    case 9:
+        draw = drawProgress;
         break;
     default:
         return QIcon();

@@ -51,6 +51,7 @@ constexpr int kExerciseFailedText = TextId::ErrorPerformingRequestedExercise;
 constexpr int kIndexButton = 1;
 constexpr int kKeyboardButton = 3;
 constexpr int kScoreButton = 4;
+constexpr int kProgressButton = 5;
 constexpr int kHelpButton = 12;
 constexpr int kToolbarPositions = 12;
 
@@ -174,14 +175,15 @@ void frmMain::buildToolbar()
     m_toolbar->setIconSize(QSize(24, 24));
     // Button positions and their pictures; every other position is a separator.
     const QHash<int, int> images{
-        {kIndexButton, 1}, {kKeyboardButton, 2}, {kScoreButton, 3}, {kHelpButton, 8}};
+        {kIndexButton, 1}, {kKeyboardButton, 2}, {kScoreButton, 3}, {kProgressButton, 9},
+        {kHelpButton, 8}};
     for (int position = 1; position <= kToolbarPositions; ++position) {
         QAction* action = images.contains(position)
                               ? m_toolbar->addAction(ToolbarImage(images[position]), QString())
                               : m_toolbar->addSeparator();
         action->setObjectName(QStringLiteral("Toolbar1Button_%1").arg(position));
         // One visible line before the help button is gap enough.
-        if (position > kScoreButton + 1 && position < kHelpButton)
+        if (position > kProgressButton + 1 && position < kHelpButton)
             action->setVisible(false);
         m_toolbarActions.append(action);
     }
@@ -194,6 +196,10 @@ void frmMain::buildToolbar()
     connect(ToolbarButton(kScoreButton), &QAction::triggered, this, [this] {
         toggle(m_score);
         UIChange();
+    });
+    connect(ToolbarButton(kProgressButton), &QAction::triggered, this, [this] {
+        if (m_progress.Show)
+            guarded(m_progress.Show);
     });
     connect(ToolbarButton(kHelpButton), &QAction::triggered, this, [] { ShowHelp(QString()); });
     // The index button does nothing when clicked: passing over it drops the navigator down.
@@ -265,6 +271,7 @@ void frmMain::setToolbarTips()
 {
     ToolbarButton(kIndexButton)->setToolTip(LoadText(kExerciseTip));
     ToolbarButton(kHelpButton)->setToolTip(LoadText(kHelpTopicsTip));
+    ToolbarButton(kProgressButton)->setToolTip(LoadText(TextId::ShowProgressTip));
     const bool keyboardShown = shownIn(this, m_keyboard.window);
     const bool scoreShown = shownIn(this, m_score.window);
     ToolbarButton(kKeyboardButton)
@@ -295,12 +302,16 @@ void frmMain::refreshEnabled()
         case MenuCommand::ScoreDelete:
             entry->setEnabled(bool(m_score.Delete));
             break;
+        case MenuCommand::Progress:
+            entry->setEnabled(bool(m_progress.Show));
+            break;
         default:
             break;
         }
     }
     m_menus->Entry(kKeyboardEntry)->setEnabled(bool(m_keyboard.window));
     m_menus->Entry(kScoreEntry)->setEnabled(m_score.window && !m_exercise);
+    ToolbarButton(kProgressButton)->setEnabled(bool(m_progress.Show));
     m_menus->Entry(kOptionsEntry)->setEnabled(m_optionsDialog && !TestRunning());
 }
 
@@ -318,6 +329,8 @@ void frmMain::ChangeLang()
         if (hooks->window && hooks->ChangeLang)
             guarded(hooks->ChangeLang);
     }
+    if (m_progress.ChangeLang)
+        guarded(m_progress.ChangeLang);
     guarded([this] { m_navigator->ChangeLang(); });
     guarded([] { SetHelpFile(); });
 }
@@ -401,6 +414,10 @@ void frmMain::menuChosen(const MenuEntry* entry)
     case MenuCommand::ScoreDelete:
         if (m_score.Delete)
             guarded(m_score.Delete);
+        break;
+    case MenuCommand::Progress:
+        if (m_progress.Show)
+            guarded(m_progress.Show);
         break;
     case MenuCommand::None:
         break;
@@ -587,8 +604,27 @@ void frmMain::SendKey2Test(const QString& text)
 
 void frmMain::AddScore(std::shared_ptr<CScore> score)
 {
+    AddScore(std::move(score), {});
+}
+
+void frmMain::AddScore(std::shared_ptr<CScore> score, const QList<ItemReport>& items)
+{
+    // The score window marks the score first: the history keeps the mark it shows.
     if (m_score.Add)
-        guarded([&] { m_score.Add(std::move(score)); });
+        guarded([&] { m_score.Add(score); });
+    if (m_recordHistory && score)
+        guarded([&] { m_recordHistory(*score, items); });
+}
+
+void frmMain::setProgressWindow(ProgressWindowHooks hooks)
+{
+    m_progress = std::move(hooks);
+    refreshEnabled();
+}
+
+void frmMain::setHistoryRecorder(std::function<void(const CScore&, const QList<ItemReport>&)> record)
+{
+    m_recordHistory = std::move(record);
 }
 
 bool frmMain::ArrangeWPos()

@@ -34,7 +34,7 @@ public:
     QMdiArea* mdiArea() const override { return m_mdi; }
     CMainMenus* Menus() const { return m_menus; }
     QToolBar* Toolbar1() const { return m_toolbar; }
-    // The toolbar button at position 1, 3, 4 or 12; nullptr at separators and elsewhere.
+    // The toolbar button at position 1, 3, 4, 5 or 12; nullptr at separators and elsewhere.
     QAction* ToolbarButton(int position) const;
     frmNavigator* Navigator() const { return m_navigator; }
     CNoteMenu* NoteMenu() const override { return m_noteMenu; }
@@ -75,6 +75,11 @@ public:
     void SendKey2Test(const QString& text) override;
     // Hands a finished exercise's score to the score window.
     void AddScore(std::shared_ptr<CScore> score) override;
+    // The same, and then to the practice history with the items its questions asked.
+    void AddScore(std::shared_ptr<CScore> score, const QList<ItemReport>& items) override;
+    void setHistoryRecorder(std::function<void(const CScore&, const QList<ItemReport>&)> record);
+    // View → Progress and its toolbar button open the progress window through these.
+    void setProgressWindow(ProgressWindowHooks hooks);
 
     // Re-captions the menus and toolbar, then the keyboard, score and navigator windows, and
     // points the help at the language's files.
@@ -127,6 +132,8 @@ private:
     ScoreWindowHooks m_score;
     std::function<bool(QWidget*)> m_optionsDialog;
     QList<std::function<void()>> m_shutdownSteps;
+    std::function<void(const CScore&, const QList<ItemReport>&)> m_recordHistory;
+    ProgressWindowHooks m_progress;
 
     QPointer<QWidget> m_exercise;
     QPointer<QWidget> m_tool;

@@ -1,5 +1,11 @@
 #include "notation/CGlyphs.h"
 
+#include "base/LogCategories.h"
+#include "notation/CEngravingFontFile.h"
+
+#include <QFile>
+#include <QRawFont>
+
 #include <QPolygonF>
 #include <QTransform>
 
@@ -290,35 +296,140 @@ QPainterPath buildCClef()
     return pen.path();
 }
 
+QPainterPath handDrawn(MusicGlyph glyph)
+{
+    switch (glyph) {
+    case MusicGlyph::GClef:
+        return buildGClef();
+    case MusicGlyph::FClef:
+        return buildFClef();
+    case MusicGlyph::CClef:
+        return buildCClef();
+    case MusicGlyph::WholeHead:
+        return buildHead();
+    case MusicGlyph::Sharp:
+        return buildSharp();
+    case MusicGlyph::Flat:
+        return buildFlat();
+    case MusicGlyph::Natural:
+        return buildNatural();
+    case MusicGlyph::DoubleSharp:
+        return buildDoubleSharp();
+    case MusicGlyph::DoubleFlat:
+        return buildDoubleFlat();
+    }
+    return {};
+}
+
+// Our own outlines are stretched onto the font's boxes, so the geometry holds for them too.
+QPainterPath fitted(const QPainterPath& path, const QRectF& box)
+{
+    const QRectF from = path.boundingRect();
+    if (from.isEmpty())
+        return path;
+    QTransform t;
+    t.translate(box.left(), box.top());
+    t.scale(box.width() / from.width(), box.height() / from.height());
+    t.translate(-from.left(), -from.top());
+    return t.map(path);
+}
+
+const char* glyphName(MusicGlyph glyph)
+{
+    switch (glyph) {
+    case MusicGlyph::GClef:
+        return "clefs.G";
+    case MusicGlyph::FClef:
+        return "clefs.F";
+    case MusicGlyph::CClef:
+        return "clefs.C";
+    case MusicGlyph::WholeHead:
+        return "noteheads.s0";
+    case MusicGlyph::Sharp:
+        return "accidentals.sharp";
+    case MusicGlyph::Flat:
+        return "accidentals.flat";
+    case MusicGlyph::Natural:
+        return "accidentals.natural";
+    case MusicGlyph::DoubleSharp:
+        return "accidentals.doublesharp";
+    case MusicGlyph::DoubleFlat:
+        return "accidentals.flatflat";
+    }
+    return "";
+}
+
+constexpr std::array kAllGlyphs{
+    MusicGlyph::GClef,     MusicGlyph::FClef,       MusicGlyph::CClef,
+    MusicGlyph::WholeHead, MusicGlyph::Sharp,       MusicGlyph::Flat,
+    MusicGlyph::Natural,   MusicGlyph::DoubleSharp, MusicGlyph::DoubleFlat};
+
+// The font is read at ten times the size whose em is four staff spaces, then scaled down, so no
+// hinting at small sizes bends the outlines.
+constexpr double kLoadScale = 10.0;
+
+struct GlyphSet {
+    std::array<QPainterPath, kAllGlyphs.size()> paths;
+    bool engraved = false;
+};
+
+// The engraving font's outlines, all or none: a font missing any sign is not used.
+bool loadEngraved(GlyphSet& set, const QString& file)
+{
+    QFile in(file);
+    if (file.isEmpty() || !in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    const QHash<QString, int> indexes = CEngravingFontFile::GlyphIndexes(data);
+    const QRawFont font(data, 4 * CStaffGeometry::kSpace * kLoadScale, QFont::PreferNoHinting);
+    if (!font.isValid())
+        return false;
+    for (size_t i = 0; i < kAllGlyphs.size(); ++i) {
+        const int index = indexes.value(QString::fromLatin1(glyphName(kAllGlyphs[i])), -1);
+        if (index < 0)
+            return false;
+        const QPainterPath path = font.pathForGlyph(quint32(index));
+        if (path.isEmpty())
+            return false;
+        set.paths[i] = QTransform::fromScale(1 / kLoadScale, 1 / kLoadScale).map(path);
+    }
+    return true;
+}
+
+GlyphSet loadGlyphs()
+{
+    GlyphSet set;
+    const QString file = CEngravingFontFile::Locate();
+    set.engraved = loadEngraved(set, file);
+    if (!set.engraved) {
+        qCWarning(lcNotation) << "engraving font" << CEngravingFontFile::kFileName << "not usable ("
+                              << file << "), drawing our own signs";
+        for (size_t i = 0; i < kAllGlyphs.size(); ++i)
+            set.paths[i] =
+                fitted(handDrawn(kAllGlyphs[i]), CStaffGeometry::GlyphBox(kAllGlyphs[i]));
+    }
+    return set;
+}
+
+const GlyphSet& glyphs()
+{
+    static const GlyphSet set = loadGlyphs();
+    return set;
+}
+
 } // namespace
 
-const QPainterPath& CGlyphs::NoteHead()
+const QPainterPath& CGlyphs::Path(MusicGlyph glyph)
 {
-    static const QPainterPath path = buildHead();
-    return path;
+    return glyphs().paths[static_cast<size_t>(glyph)];
 }
 
-const QPainterPath& CGlyphs::Accidental(int accidental)
+bool CGlyphs::Engraved()
 {
-    static const std::array<QPainterPath, 5> paths{buildDoubleFlat(), buildFlat(), buildNatural(),
-                                                   buildSharp(), buildDoubleSharp()};
-    return paths[std::clamp(accidental, -2, 2) + 2];
+    return glyphs().engraved;
 }
 
-const QPainterPath& CGlyphs::GClef()
+QPainterPath CGlyphs::HandDrawn(MusicGlyph glyph)
 {
-    static const QPainterPath path = buildGClef();
-    return path;
-}
-
-const QPainterPath& CGlyphs::FClef()
-{
-    static const QPainterPath path = buildFClef();
-    return path;
-}
-
-const QPainterPath& CGlyphs::CClef()
-{
-    static const QPainterPath path = buildCClef();
-    return path;
+    return fitted(handDrawn(glyph), CStaffGeometry::GlyphBox(glyph));
 }

@@ -35,11 +35,13 @@ void CNotation::InitNotation(QPaintDevice* picture, int offset, CNoteMenu* menuW
         m_menu->setNotifyNoteMenu(this);
 }
 
-void CNotation::paint(const std::function<void(QPainter&)>& draw)
+void CNotation::paint(Drawing draw)
 {
     // A drawing that fails leaves the picture as it was; the window goes on.
     RunStep({lcNotation(), "CNotation", "paint"}, [&] {
-        if (m_painter) {
+        if (m_recorder) {
+            m_recorder(std::move(draw));
+        } else if (m_painter) {
             draw(*m_painter);
         } else {
             if (!m_picture)
@@ -58,9 +60,9 @@ void CNotation::paintMarks(const QList<AccidentalMark>& marks)
 {
     if (marks.isEmpty())
         return;
-    paint([&](QPainter& p) {
+    paint([marks, ink = m_ink](QPainter& p) {
         for (const AccidentalMark& mark : marks)
-            CStaffPainter::PaintAccidental(p, mark, m_ink);
+            CStaffPainter::PaintAccidental(p, mark, ink);
     });
 }
 
@@ -69,11 +71,11 @@ void CNotation::DrawNote(const CNote& note, int x, int drawAccidental)
     const std::optional<int> step = m_geometry.Step(note);
     if (!step)
         return;
-    const auto mark = m_geometry.AccidentalFor(note, x, drawAccidental, m_altOffset);
-    paint([&](QPainter& p) {
-        CStaffPainter::PaintNote(p, m_geometry, *step, x, m_ink);
+    const auto mark = m_geometry.AccidentalFor(note, x, drawAccidental);
+    paint([geometry = m_geometry, step = *step, x, mark, ink = m_ink](QPainter& p) {
+        CStaffPainter::PaintNote(p, geometry, step, x, ink);
         if (mark)
-            CStaffPainter::PaintAccidental(p, *mark, m_ink);
+            CStaffPainter::PaintAccidental(p, *mark, ink);
     });
 }
 
@@ -87,7 +89,7 @@ int CNotation::DrawKeySignature(int keySignature, const QList<int>& letters, int
 
 int CNotation::DrawCustomKeySignature(CNote& note, int x)
 {
-    const KeySignatureLayout layout = m_geometry.CustomKeySignature(note, x, m_altOffset);
+    const KeySignatureLayout layout = m_geometry.CustomKeySignature(note, x);
     paintMarks(layout.marks);
     return layout.nextX;
 }

@@ -63,9 +63,12 @@ public:
     void setPainter(QPainter* painter) { m_painter = painter; }
     // Told after each drawing, so a widget showing the picture can refresh.
     void setOnPainted(std::function<void()> onPainted) { m_onPainted = std::move(onPainted); }
+    // Takes each drawing instead of painting it, so a view can keep and repaint it at any size.
+    using Drawing = std::function<void(QPainter&)>;
+    void setRecorder(std::function<void(Drawing)> recorder) { m_recorder = std::move(recorder); }
 
 private:
-    void paint(const std::function<void(QPainter&)>& draw);
+    void paint(Drawing draw);
     void paintMarks(const QList<AccidentalMark>& marks);
 
     CStaffGeometry m_geometry;
@@ -77,6 +80,7 @@ private:
     CNote m_pending;
     QColor m_ink = Qt::black;
     std::function<void()> m_onPainted;
+    std::function<void(Drawing)> m_recorder;
 };
 
 template <class TScale> int CNotation::DrawKeySignature(const TScale& scale, int x)

@@ -26,12 +26,12 @@ constexpr std::array<bool, 7> kNone{};
 
 // Indexed by clef - 1.
 constexpr std::array<ClefRow, 7> kClefs{{
-    {3, 4, ClefSign::G, 8, TextId::Treble, 5, kAllButAB, 5, kCDE}, // treble
-    {5, 2, ClefSign::F, 4, TextId::Bass, 3, kAllButAB, 3, kCDE}, // bass
-    {4, 3, ClefSign::C, 6, TextId::Alto, 4, kAllButAB, 4, kCDE}, // alto
-    {2, 3, ClefSign::C, 4, TextId::Tenor, 4, kCDE, 4, kCDE},      // tenor
-    {1, 4, ClefSign::C, 10, TextId::Soprano, 5, kNone, 5, kNone},   // soprano
-    {6, 3, ClefSign::C, 8, TextId::MezzoSopano, 5, kNone, 5, kNone},    // mezzo-soprano
+    {3, 4, ClefSign::G, 8, TextId::Treble, 5, kAllButAB, 5, kCDE},   // treble
+    {5, 2, ClefSign::F, 4, TextId::Bass, 3, kAllButAB, 3, kCDE},     // bass
+    {4, 3, ClefSign::C, 6, TextId::Alto, 4, kAllButAB, 4, kCDE},     // alto
+    {2, 3, ClefSign::C, 4, TextId::Tenor, 4, kCDE, 4, kCDE},         // tenor
+    {1, 4, ClefSign::C, 10, TextId::Soprano, 5, kNone, 5, kNone},    // soprano
+    {6, 3, ClefSign::C, 8, TextId::MezzoSopano, 5, kNone, 5, kNone}, // mezzo-soprano
     {0, 3, ClefSign::F, 6, TextId::Baritone, 4, kNone, 4, kNone},    // baritone
 }};
 
@@ -40,16 +40,37 @@ const ClefRow& row(int clef)
     return kClefs[CStaffGeometry::ClampClef(clef) - 1];
 }
 
-// Sharps stand 7 above the reference y, flats 12: their bodies then sit on the head's height.
-int accidentalRise(int accidental)
-{
-    return accidental == -1 || accidental == -2 ? 12 : accidental == 2 ? 0 : 7;
-}
+// Ink boxes of Emmentaler's signs at 20 points, where a staff space is 5 points: left, bottom,
+// right, top with y growing upward around the glyph's origin, measured from the outlines.
+struct FontBox {
+    double left, bottom, right, top;
+};
 
-// Double signs are wider and start further left so they end where the single ones do.
-int accidentalShift(int accidental)
+constexpr double kPicturePerPoint = CStaffGeometry::kSpace / 5.0;
+
+FontBox fontBox(MusicGlyph glyph)
 {
-    return accidental == -2 ? 6 : accidental == 2 ? 2 : 0;
+    switch (glyph) {
+    case MusicGlyph::GClef:
+        return {0.04, -12.70, 12.90, 23.90};
+    case MusicGlyph::FClef:
+        return {-0.26, -10.26, 13.18, 5.26};
+    case MusicGlyph::CClef:
+        return {0, -10.0, 13.60, 10.0};
+    case MusicGlyph::WholeHead:
+        return {0, -2.72, 9.82, 2.72};
+    case MusicGlyph::Sharp:
+        return {0, -7.5, 5.5, 7.5};
+    case MusicGlyph::Flat:
+        return {-0.54, -3.26, 4.0, 9.30};
+    case MusicGlyph::Natural:
+        return {-0.14, -7.64, 3.48, 7.64};
+    case MusicGlyph::DoubleSharp:
+        return {-0.20, -2.70, 5.20, 2.70};
+    case MusicGlyph::DoubleFlat:
+        return {-0.54, -3.26, 7.24, 9.30};
+    }
+    return {};
 }
 
 } // namespace
@@ -89,68 +110,103 @@ int CStaffGeometry::StepAt(int y) const
     return std::clamp(step, kMinStep, kMaxStep);
 }
 
-int CStaffGeometry::ReferenceY(int step) const
+QRectF CStaffGeometry::HeadRect(int step, int x) const
 {
-    if (step == -3)
-        return m_y0 - 15;
-    if (step == -4)
-        return m_y0 - 18;
-    return m_y0 + 4 * step - 4;
-}
-
-int CStaffGeometry::GlyphTop(int step) const
-{
-    return step >= 13 ? m_y0 + 48 : ReferenceY(step);
-}
-
-QRect CStaffGeometry::HeadRect(int step, int x) const
-{
-    return QRect(x, HeadCentreY(step) - kHeadHeight / 2, kHeadWidth, kHeadHeight);
+    return GlyphBox(MusicGlyph::WholeHead).translated(x, HeadCentreY(step));
 }
 
 QList<int> CStaffGeometry::LedgerLineYs(int step) const
 {
     QList<int> rows;
     for (int s = step + (step & 1); s <= 0; s += 2)
-        rows.append(m_y0 + 4 * s);
+        rows.append(HeadCentreY(s));
     for (int s = 12; s <= step; s += 2)
-        rows.append(m_y0 + 4 * s);
+        rows.append(HeadCentreY(s));
     return rows;
 }
 
-QSize CStaffGeometry::AccidentalSize(int accidental)
+QRectF CStaffGeometry::LedgerRect(int row, int x)
+{
+    const double width = GlyphBox(MusicGlyph::WholeHead).width() + 2 * kLedgerOverhang;
+    return QRectF(x - kLedgerOverhang, row - kLedgerThickness / 2, width, kLedgerThickness);
+}
+
+double CStaffGeometry::ScaleToFit(QSizeF available, QSizeF design, double pixelRatio)
+{
+    if (design.isEmpty() || pixelRatio <= 0)
+        return 1.0;
+    const double fit =
+        std::min(available.width() / design.width(), available.height() / design.height());
+    const double perSpace = kSpace * pixelRatio;
+    // Never below one device pixel per staff space, however small the widget.
+    return std::max(std::floor(fit * perSpace), 1.0) / perSpace;
+}
+
+QRectF CStaffGeometry::GlyphBox(MusicGlyph glyph)
+{
+    const FontBox b = fontBox(glyph);
+    return QRectF(QPointF(b.left, -b.top) * kPicturePerPoint,
+                  QPointF(b.right, -b.bottom) * kPicturePerPoint);
+}
+
+MusicGlyph CStaffGeometry::AccidentalGlyph(int accidental)
 {
     switch (accidental) {
     case -2:
-        return {13, 22};
+        return MusicGlyph::DoubleFlat;
     case -1:
-        return {7, 22};
+        return MusicGlyph::Flat;
     case 1:
-        return {6, 23};
+        return MusicGlyph::Sharp;
     case 2:
-        return {8, 8};
+        return MusicGlyph::DoubleSharp;
     default:
-        return {5, 22};
+        return MusicGlyph::Natural;
     }
 }
 
-std::optional<AccidentalMark> CStaffGeometry::AccidentalAt(int accidental, int step, int x,
-                                                           int altOffset) const
+MusicGlyph CStaffGeometry::ClefGlyph(int clef)
+{
+    switch (Sign(clef)) {
+    case ClefSign::G:
+        return MusicGlyph::GClef;
+    case ClefSign::F:
+        return MusicGlyph::FClef;
+    case ClefSign::C:
+        break;
+    }
+    return MusicGlyph::CClef;
+}
+
+QPointF CStaffGeometry::ClefOrigin(int x) const
+{
+    return QPointF(x, HeadCentreY(SignStep(m_clef)));
+}
+
+QRectF CStaffGeometry::ClefBox(int x) const
+{
+    return GlyphBox(ClefGlyph(m_clef)).translated(ClefOrigin(x));
+}
+
+std::optional<AccidentalMark> CStaffGeometry::AccidentalAt(int accidental, int step, int x) const
 {
     if (step < kMinStep || step > kMaxStep || accidental < -2 || accidental > 2)
         return std::nullopt;
-    const QPoint topLeft(x - altOffset - accidentalShift(accidental),
-                         ReferenceY(step) - accidentalRise(accidental));
-    return AccidentalMark{accidental, step, topLeft};
+    const QRectF glyph = GlyphBox(AccidentalGlyph(accidental));
+    // A note with ledger lines keeps its sign clear of them.
+    const double right = LedgerLineYs(step).isEmpty() ? x - kAccidentalGap
+                                                      : x - kLedgerOverhang - kAccidentalGap / 2;
+    const QPointF origin(right - glyph.right(), HeadCentreY(step));
+    return AccidentalMark{accidental, step, origin, glyph.translated(origin)};
 }
 
 std::optional<AccidentalMark> CStaffGeometry::AccidentalFor(const CNote& note, int x,
-                                                            int drawAccidental, int altOffset) const
+                                                            int drawAccidental) const
 {
     const std::optional<int> step = Step(note);
     if (!step || drawAccidental == 0 || (note.Accidental() == 0 && drawAccidental != 2))
         return std::nullopt;
-    return AccidentalAt(note.Accidental(), *step, x, altOffset);
+    return AccidentalAt(note.Accidental(), *step, x);
 }
 
 int CStaffGeometry::KeySignatureOctave(int letter, int kind) const
@@ -171,7 +227,7 @@ KeySignatureLayout CStaffGeometry::KeySignature(int kind, const QList<int>& lett
     for (int letter : letters) {
         const std::optional<int> step = Step(letter, KeySignatureOctave(letter, kind));
         if (step) {
-            if (auto mark = AccidentalAt(kind, *step, layout.nextX, altOffset))
+            if (auto mark = AccidentalAt(kind, *step, layout.nextX))
                 layout.marks.append(*mark);
         }
         layout.nextX += altOffset;
@@ -179,7 +235,7 @@ KeySignatureLayout CStaffGeometry::KeySignature(int kind, const QList<int>& lett
     return layout;
 }
 
-KeySignatureLayout CStaffGeometry::CustomKeySignature(CNote& note, int x, int altOffset) const
+KeySignatureLayout CStaffGeometry::CustomKeySignature(CNote& note, int x) const
 {
     const int kind = note.Accidental();
     if (kind != 1 && kind != -1)
@@ -187,7 +243,7 @@ KeySignatureLayout CStaffGeometry::CustomKeySignature(CNote& note, int x, int al
     note.setOctave(KeySignatureOctave(note.Note(), kind));
     KeySignatureLayout layout{{}, x + (kind == 1 ? 11 : 10)};
     if (const std::optional<int> step = Step(note)) {
-        if (auto mark = AccidentalAt(kind, *step, x, altOffset))
+        if (auto mark = AccidentalAt(kind, *step, x))
             layout.marks.append(*mark);
     }
     return layout;

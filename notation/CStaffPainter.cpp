@@ -4,59 +4,93 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// Ink is centred on pixel rows: a line at row Y covers Y..Y+1.
-constexpr double kRowCentre = 0.5;
-
-void fillAt(QPainter& painter, const QPainterPath& path, QPointF origin, const QColor& ink)
+// Device pixels a horizontal line of this thickness covers: at least one, whole ones.
+double deviceThickness(const QTransform& device, double thickness)
 {
+    return std::max(1.0, std::round(thickness * std::abs(device.m22())));
+}
+
+// Top device row of a line centred on device y: half rows round down the page.
+double snappedTop(double centre, double thickness)
+{
+    return std::floor(centre - thickness / 2 + 0.5);
+}
+
+// A horizontal line centred on y, covering whole device rows and columns.
+void fillLine(QPainter& painter, double left, double right, double y, double thickness,
+              const QColor& ink)
+{
+    const QTransform device = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform back = device.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QPointF a = device.map(QPointF(left, y));
+    const QPointF b = device.map(QPointF(right, y));
+    const double rows = deviceThickness(device, thickness);
+    const double top = snappedTop(a.y(), rows);
+    const QRectF snapped(QPointF(std::round(std::min(a.x(), b.x())), top),
+                         QPointF(std::round(std::max(a.x(), b.x())), top + rows));
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.translate(origin);
-    painter.fillPath(path, ink);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(back.mapRect(snapped), ink);
     painter.restore();
 }
 
 } // namespace
 
-void CStaffPainter::PaintStaff(QPainter& painter, int clef, int y0, int width, const QColor& ink)
+void CStaffPainter::PaintGlyph(QPainter& painter, MusicGlyph glyph, QPointF origin,
+                               const QColor& ink)
+{
+    // The origin sits on the centre of a staff line drawn at its height, so heads and signs
+    // meet the lines the same way at every size.
+    const QTransform device = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform back = device.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QPointF d = device.map(origin);
+    const double rows = deviceThickness(device, CStaffGeometry::kStaffLineThickness);
+    const QPointF snapped(std::round(d.x()), snappedTop(d.y(), rows) + rows / 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(back.map(snapped));
+    painter.fillPath(CGlyphs::Path(glyph), ink);
+    painter.restore();
+}
+
+void CStaffPainter::PaintStaff(QPainter& painter, int clef, int y0, double width, const QColor& ink)
 {
     const CStaffGeometry geometry(y0, clef);
     for (int line = 1; line <= 5; ++line)
-        painter.fillRect(QRectF(0, geometry.StaffLineY(line), width, 1), ink);
+        fillLine(painter, 0, width, geometry.StaffLineY(line), CStaffGeometry::kStaffLineThickness,
+                 ink);
     PaintClef(painter, clef, y0, kClefX, ink);
 }
 
 void CStaffPainter::PaintClef(QPainter& painter, int clef, int y0, int x, const QColor& ink)
 {
-    const QPointF origin(x, y0 + 4 * CStaffGeometry::SignStep(clef) + kRowCentre);
-    switch (CStaffGeometry::Sign(clef)) {
-    case ClefSign::G:
-        fillAt(painter, CGlyphs::GClef(), origin, ink);
-        break;
-    case ClefSign::F:
-        fillAt(painter, CGlyphs::FClef(), origin, ink);
-        break;
-    case ClefSign::C:
-        fillAt(painter, CGlyphs::CClef(), origin, ink);
-        break;
-    }
+    const CStaffGeometry geometry(y0, clef);
+    PaintGlyph(painter, CStaffGeometry::ClefGlyph(clef), geometry.ClefOrigin(x), ink);
 }
 
 void CStaffPainter::PaintNote(QPainter& painter, const CStaffGeometry& geometry, int step, int x,
                               const QColor& ink)
 {
-    for (int row : geometry.LedgerLineYs(step))
-        painter.fillRect(
-            QRectF(CStaffGeometry::LedgerLeft(x), row, CStaffGeometry::kLedgerWidth, 1), ink);
-    const QRect head = geometry.HeadRect(step, x);
-    fillAt(painter, CGlyphs::NoteHead(), QPointF(head.left(), head.top() + kRowCentre), ink);
+    for (int row : geometry.LedgerLineYs(step)) {
+        const QRectF ledger = CStaffGeometry::LedgerRect(row, x);
+        fillLine(painter, ledger.left(), ledger.right(), row, ledger.height(), ink);
+    }
+    PaintGlyph(painter, MusicGlyph::WholeHead, QPointF(x, geometry.HeadCentreY(step)), ink);
 }
 
 void CStaffPainter::PaintAccidental(QPainter& painter, const AccidentalMark& mark,
                                     const QColor& ink)
 {
-    fillAt(painter, CGlyphs::Accidental(mark.accidental),
-           QPointF(mark.topLeft.x(), mark.topLeft.y() + kRowCentre), ink);
+    PaintGlyph(painter, CStaffGeometry::AccidentalGlyph(mark.accidental), mark.origin, ink);
 }

@@ -10,20 +10,18 @@
 #include <QPainter>
 #include <QtMath>
 
-CStaffView::CStaffView(QWidget* parent, QSize size) : QWidget(parent)
-{
-    setFixedSize(size);
-    m_notation.InitNotation(&m_picture, 22, nullptr, nullptr, Clef::Treble);
-    m_notation.setOnPainted([this] { update(); });
-    makePicture(size);
-}
+#include <cmath>
 
-void CStaffView::makePicture(QSize size)
+CStaffView::CStaffView(QWidget* parent, QSize size) : QWidget(parent), m_design(size)
 {
-    const qreal ratio = devicePixelRatioF();
-    m_picture = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    m_picture.setDevicePixelRatio(ratio);
-    Clear();
+    // Never smaller than the picture it was designed for; any room beyond makes the music larger.
+    setMinimumSize(size);
+    resize(size);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_notation.InitNotation(nullptr, 22, nullptr, nullptr, Clef::Treble);
+    m_notation.setRecorder(
+        [this](CNotation::Drawing drawing) { m_drawings.append(std::move(drawing)); });
+    m_notation.setOnPainted([this] { update(); });
 }
 
 void CStaffView::InitNotation(int offset, CNoteMenu* menuWindow, INoteReceiver* notifyWindow,
@@ -35,30 +33,66 @@ void CStaffView::InitNotation(int offset, CNoteMenu* menuWindow, INoteReceiver* 
         menuWindow = m_ownMenu;
     }
     m_armed = false;
-    m_notation.InitNotation(&m_picture, offset, menuWindow, notifyWindow, clef);
+    m_notation.InitNotation(nullptr, offset, menuWindow, notifyWindow, clef);
     Clear();
 }
 
 void CStaffView::Clear()
 {
-    m_picture.fill(Qt::white);
-    QPainter painter(&m_picture);
-    const CStaffGeometry& g = m_notation.Geometry();
-    CStaffPainter::PaintStaff(painter, g.clef(), g.y0(),
-                              qCeil(m_picture.deviceIndependentSize().width()));
+    m_drawings.clear();
     update();
+}
+
+QTransform CStaffView::transformFor(const QRectF& target, double pixelRatio) const
+{
+    const double scale = CStaffGeometry::ScaleToFit(target.size(), m_design, pixelRatio);
+    // Centred in height on a whole device pixel; the staff starts at the left edge.
+    const double spare = (target.height() - m_design.height() * scale) / 2;
+    const double top = std::floor(spare * pixelRatio) / pixelRatio;
+    QTransform t;
+    t.translate(target.left(), target.top() + top);
+    t.scale(scale, scale);
+    return t;
+}
+
+QTransform CStaffView::StaffTransform() const
+{
+    return transformFor(QRectF(QPointF(0, 0), QSizeF(size())), devicePixelRatioF());
+}
+
+void CStaffView::Render(QPainter& painter, const QRectF& target, double pixelRatio) const
+{
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    painter.setClipRect(target);
+    const QTransform t = transformFor(target, pixelRatio);
+    painter.setTransform(t, true);
+    const CStaffGeometry& g = m_notation.Geometry();
+    CStaffPainter::PaintStaff(painter, g.clef(), g.y0(), target.width() / t.m11());
+    for (const CNotation::Drawing& drawing : m_drawings)
+        drawing(painter);
+    painter.restore();
+}
+
+QImage CStaffView::Picture() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    Render(painter, QRectF(QPointF(0, 0), QSizeF(size())), ratio);
+    return picture;
 }
 
 void CStaffView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
+    Render(painter, rect(), devicePixelRatioF());
 }
 
-void CStaffView::resizeEvent(QResizeEvent*)
+int CStaffView::StaffY(const QMouseEvent* event) const
 {
-    if (m_picture.deviceIndependentSize().toSize() != size())
-        makePicture(size());
+    return qFloor(ToStaff(event->position()).y());
 }
 
 void CStaffView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -70,7 +104,7 @@ void CStaffView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CStaffView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int y = qFloor(event->position().y());
+    const int y = StaffY(event);
     if (event->button() == Qt::RightButton) {
         if (m_menuEntry && m_notation.NotifyWindow()) {
             const int item = m_defaultItem ? m_defaultItem(m_notation.Note(y)) : 0;

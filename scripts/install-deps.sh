@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-charts-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
   libfluidsynth-dev fluid-soundfont-gm
   # librtmidi must come in the same command as the JACK packages, or apt drops it.
   librtmidi-dev jackd2 libjack-jackd2-dev

@@ -127,6 +127,16 @@ QString AppPaths::ProfileFile(const QString& userName) {
     return ProfileFile(userName, DefaultOptionsFile());
 }
 
+QString AppPaths::HistoryFile(const QString& userName, const QString& optionsFile) {
+    QString file = ProfileFile(userName, optionsFile);
+    file.chop(qsizetype(qstrlen(kProfileSuffix)));
+    return file + QLatin1String(kHistorySuffix);
+}
+
+QString AppPaths::HistoryFile(const QString& userName) {
+    return HistoryFile(userName, DefaultOptionsFile());
+}
+
 QString AppPaths::FolderOf(const QString& path) {
     const qsizetype last = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     return last < 0 ? QString() : path.left(last + 1);

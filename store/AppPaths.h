@@ -15,6 +15,7 @@ public:
     static constexpr const char* kOptionsFileName = "auriloev.p";
     static constexpr const char* kDevPrgNamesFileName = "aurilo.dpn";
     static constexpr const char* kProfileSuffix = ".u";
+    static constexpr const char* kHistorySuffix = ".history.sqlite";
 
     static QString ProgramFolder();
     static QString WritableFolder();
@@ -31,6 +32,9 @@ public:
     // The user's profile in the options file's folder (the writable folder when it names none).
     static QString ProfileFile(const QString& userName, const QString& optionsFile);
     static QString ProfileFile(const QString& userName);
+    // The user's practice history, beside the profile and named the same way.
+    static QString HistoryFile(const QString& userName, const QString& optionsFile);
+    static QString HistoryFile(const QString& userName);
 
     // The path up to and including its last separator ("/" or "\"); empty when it has none.
     static QString FolderOf(const QString& path);

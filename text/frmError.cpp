@@ -58,10 +58,13 @@ frmError::frmError(QWidget* parent)
     setObjectName(QStringLiteral("frmError"));
     setModal(true);
     m_lblErr->setObjectName(QStringLiteral("lblErr"));
+    // Messages name devices and files: what they hold is shown as written, never as markup.
+    m_lblErr->setTextFormat(Qt::PlainText);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdMore->setObjectName(QStringLiteral("cmdMore"));
     m_linSep->setObjectName(QStringLiteral("linSep"));
     m_lblDetails->setObjectName(QStringLiteral("lblDetails"));
+    m_lblDetails->setTextFormat(Qt::PlainText);
     placeControls();
     applyCaptions();
     m_cmdOK->setDefault(true);

@@ -19,6 +19,8 @@ frmMessBox::frmMessBox(QWidget* parent)
     setObjectName(QStringLiteral("frmMessBox"));
     setModal(true);
     m_lblMess->setObjectName(QStringLiteral("lblMess"));
+    // Messages name devices and files: what they hold is shown as written, never as markup.
+    m_lblMess->setTextFormat(Qt::PlainText);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_lblMess->setAlignment(Qt::AlignCenter);
     m_lblMess->setWordWrap(true);

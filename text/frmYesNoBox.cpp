@@ -22,6 +22,8 @@ frmYesNoBox::frmYesNoBox(QWidget* parent)
     setObjectName(QStringLiteral("frmYesNoBox"));
     setModal(true);
     m_lblMess->setObjectName(QStringLiteral("lblMess"));
+    // Messages name devices and files: what they hold is shown as written, never as markup.
+    m_lblMess->setTextFormat(Qt::PlainText);
     m_cmdYes->setObjectName(QStringLiteral("cmdYes"));
     m_cmdNo->setObjectName(QStringLiteral("cmdNo"));
     m_lblMess->setAlignment(Qt::AlignCenter);

@@ -39,6 +39,7 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("function"), whole(RunFunctionCommand)},
         {QStringLiteral("generate"), RunGenerateCommand},
         {QStringLiteral("compile-library"), whole(RunCompileLibraryCommand)},
+        {QStringLiteral("history"), whole(RunHistoryCommand)},
     };
     return table;
 }

@@ -39,3 +39,4 @@ ToolResult RunScaleCommand(const QStringList& args);
 ToolResult RunFunctionCommand(const QStringList& args);
 ToolResult RunGenerateCommand(const QStringList& args, QTextStream& out);
 ToolResult RunCompileLibraryCommand(const QStringList& args);
+ToolResult RunHistoryCommand(const QStringList& args);

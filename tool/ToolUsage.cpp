@@ -8,9 +8,10 @@ const char* const kHeader =
     "usage: aurilo-tool SUBCOMMAND [ARGUMENTS]\n"
     "       aurilo-tool --help | SUBCOMMAND --help\n"
     "\n"
-    "Each subcommand prints JSON on stdout. Errors go to stderr, one line each. The exit\n"
-    "code is 0 when done, 2 for bad arguments or a file dump cannot read, 1 when\n"
-    "compile-library fails (a bad source, a full disk) or the output cannot be written.\n"
+    "Each subcommand prints JSON on stdout (history --csv prints CSV). Errors go to\n"
+    "stderr, one line each. The exit code is 0 when done, 2 for bad arguments or a file\n"
+    "dump cannot read, 1 when compile-library fails (a bad source, a full disk), history\n"
+    "finds no history it can read, or the output cannot be written.\n"
     "NOTE is a letter, an accidental (#, x, b, bb) and an octave: C5 (middle C), Eb4.\n"
     "\n"
     "Subcommands:\n";
@@ -77,6 +78,11 @@ const std::pair<const char*, const char*> kCommands[] = {
     {"compile-library", "  compile-library SOURCE OUT.slb\n"
                         "      Compiles a progression-library source (UTF-8 text) into a\n"
                         "      library file and prints its name, pack count and flags.\n"},
+    {"history", "  history USER|FILE [--type N] [--csv]\n"
+                "      The practice history of USER (the file beside the user's profile) or\n"
+                "      of a history FILE: every finished exercise, oldest first, one JSON\n"
+                "      object a line; --type keeps exercise type N (1..28) only, --csv\n"
+                "      prints CSV with a header line instead.\n"},
 };
 
 } // namespace

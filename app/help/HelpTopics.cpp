@@ -40,6 +40,7 @@ const QHash<QString, QString>& topics()
         {QStringLiteral("frmFormula"), QStringLiteral("\\006-014\\011.htm")},
         {QStringLiteral("frmScoreDetails"), QStringLiteral("\\006-014\\014.htm")},
         {QStringLiteral("frmOptions"), QStringLiteral("\\015\\015.htm")},
+        {QStringLiteral("frmProgress"), QStringLiteral("\\016\\016.htm")},
     };
     return table;
 }

@@ -43,8 +43,8 @@ TEST_F(MainWindow, MenusAndEntriesCarryTheirNamesAndCaptions)
     } menus[] = {
         {"mnuFile", {"mnuFileItem_2"}},
         {"mnuView",
-         {"mnuViewItem_0", "mnuViewItem_1", "mnuViewItem_3", "mnuViewItem_4", "mnuViewItem_5",
-          "mnuViewItem_6", "mnuViewItem_7", "mnuViewItem_8"}},
+         {"mnuViewItem_0", "mnuViewItem_1", "mnuViewItem_2", "mnuViewItem_3", "mnuViewItem_4",
+          "mnuViewItem_5", "mnuViewItem_6", "mnuViewItem_7", "mnuViewItem_8"}},
         {"mnuIntervals",
          {"mnuIntervalsItem_0", "mnuIntervalsItem_1", "mnuIntervalsItem_2", "mnuIntervalsItem_3",
           "mnuIntervalsItem_4", "mnuIntervalsItem_5", "mnuIntervalsItem_6"}},
@@ -191,7 +191,7 @@ TEST_F(MainWindow, ExerciseCaptionsFollowTheOptionsDialogsEditOpts)
     EXPECT_EQ(entry("mnuIntervalsItem_6")->text(), QStringLiteral("Ear Training"));
 }
 
-TEST_F(MainWindow, ToolbarHasFourButtonsWithTheirTips)
+TEST_F(MainWindow, ToolbarHasFiveButtonsWithTheirTips)
 {
     QToolBar* toolbar = main->Toolbar1();
     ASSERT_EQ(toolbar->objectName(), QStringLiteral("Toolbar1"));
@@ -199,13 +199,17 @@ TEST_F(MainWindow, ToolbarHasFourButtonsWithTheirTips)
     const struct {
         int position;
         const char* tip;
-    } buttons[] = {{1, "Exercise"}, {3, "Show Keyboard"}, {4, "Show score"}, {12, "Help Topics"}};
+    } buttons[] = {{1, "Exercise"},
+                   {3, "Show Keyboard"},
+                   {4, "Show score"},
+                   {5, "Show the progress window"},
+                   {12, "Help Topics"}};
     for (const auto& b : buttons) {
         ASSERT_NE(main->ToolbarButton(b.position), nullptr) << b.position;
         EXPECT_EQ(main->ToolbarButton(b.position)->toolTip(), QLatin1String(b.tip));
         EXPECT_FALSE(main->ToolbarButton(b.position)->icon().isNull()) << b.position;
     }
-    for (int position : {2, 5, 6, 7, 8, 9, 10, 11}) {
+    for (int position : {2, 6, 7, 8, 9, 10, 11}) {
         EXPECT_EQ(main->ToolbarButton(position), nullptr) << position;
         EXPECT_TRUE(toolbar->actions().at(position - 1)->isSeparator()) << position;
     }

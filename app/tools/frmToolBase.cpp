@@ -85,9 +85,9 @@ void frmToolBase::MakeStaff(StaffShape shape)
     m_staffOffset = shape.offset;
     auto* staffColumn = new QWidget(this);
     auto* right = new QVBoxLayout(staffColumn);
-    right->addWidget(m_staff);
+    // The staff takes the room the window gains, so the music grows with it.
+    right->addWidget(m_staff, 1);
     right->addWidget(m_lblRef);
-    right->addStretch(1);
     // The bar between the list and the staff moves to give either more room.
     auto* divider = new QSplitter(Qt::Horizontal, this);
     divider->addWidget(m_toolArea);

@@ -52,8 +52,8 @@ frmCCTest::frmCCTest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmCCOpti
     names->addWidget(m_lblInversion, 1, 1);
     names->setColumnStretch(1, 1);
     layout->addLayout(names);
-    layout->addWidget(Staff());
-    layout->addStretch(1);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(Staff(), 1);
 }
 
 frmCCTest::~frmCCTest() = default;
@@ -148,7 +148,8 @@ bool frmCCTest::eventFilter(QObject* watched, QEvent* event)
     // The release that enters a note says where a wrong one is drawn.
     if (watched == Staff() && event->type() == QEvent::MouseButtonRelease) {
         m_typed = false;
-        m_releaseX = qRound(static_cast<QMouseEvent*>(event)->position().x());
+        m_releaseX =
+            qRound(Staff()->ToStaff(static_cast<QMouseEvent*>(event)->position()).x());
     }
     return false;
 }
@@ -157,4 +158,9 @@ void frmCCTest::Unloading()
 {
     m_awaitingAnswer = false;
     m_keybNote.setNotify(nullptr);
+}
+
+QString frmCCTest::AskedItem() const
+{
+    return Question().Name();
 }

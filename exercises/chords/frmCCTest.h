@@ -28,6 +28,7 @@ protected:
     StaffEntry Entry() const override { return StaffEntry::Notes; }
     void PrepareExercise() override;
     void AskQuestion() override;
+    QString AskedItem() const override;
     void ShowAnswer() override;
     void ShowQuestionAgain() override;
     int PauseAfterRight() const override { return 1000; }

@@ -67,13 +67,14 @@ void frmCETest::buildFamily()
     m_staff = new CStaffView(FamilyArea(), kStaffSize);
     m_staff->setObjectName(QStringLiteral("Picture1"));
     m_staff->installEventFilter(this);
-    staffColumn->addWidget(m_staff);
+    // The staff takes the room the window gains, so the music grows with it.
+    staffColumn->addWidget(m_staff, 1);
     m_optChord = new CInversionOptions(QStringLiteral("optChord"), FamilyArea());
     for (QRadioButton* option : m_optChord->Options())
         AnswerOnDoubleClick(option);
     staffColumn->addWidget(m_optChord);
-    staffColumn->addStretch(1);
-    row->addLayout(staffColumn);
+    // Most of the room the window gains goes to the music, the rest to the answer list.
+    row->addLayout(staffColumn, 2);
 
     m_fraChords = new QGroupBox(FamilyArea());
     m_fraChords->setObjectName(QStringLiteral("fraChords"));
@@ -305,11 +306,16 @@ bool frmCETest::eventFilter(QObject* watched, QEvent* event)
         return true;
     // A wrong note from the staff is drawn where the mouse entered it.
     if (watched == m_staff && event->type() == QEvent::MouseButtonRelease)
-        m_releaseX = qRound(static_cast<QMouseEvent*>(event)->position().x());
+        m_releaseX = qRound(m_staff->ToStaff(static_cast<QMouseEvent*>(event)->position()).x());
     return false;
 }
 
 void frmCETest::Unloading()
 {
     m_keybNote.setNotify(nullptr);
+}
+
+QString frmCETest::AskedItem() const
+{
+    return m_chord.Name();
 }

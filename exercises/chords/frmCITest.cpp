@@ -44,7 +44,8 @@ void frmCITest::build()
     auto* layout = new QHBoxLayout(FamilyArea());
     layout->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
-    left->addWidget(Staff());
+    // The staff takes the room the window gains, so the music grows with it.
+    left->addWidget(Staff(), 1);
     auto* options = new QVBoxLayout;
     m_inversions = new QButtonGroup(this);
     for (int i = 0; i < ChordKinds::kInversions; ++i) {
@@ -56,8 +57,8 @@ void frmCITest::build()
         m_optInv << option;
     }
     left->addLayout(options);
-    left->addStretch(1);
-    layout->addLayout(left);
+    // Most of the room the window gains goes to the music, the rest to the answer list.
+    layout->addLayout(left, 2);
 
     m_fraChords = new QGroupBox(FamilyArea());
     m_fraChords->setObjectName(QStringLiteral("fraChords"));
@@ -175,4 +176,9 @@ bool frmCITest::HandleKey(QKeyEvent* event)
     if (m_optInv[*inversion - 1]->isEnabled())
         ChooseInversion(*inversion);
     return true;
+}
+
+QString frmCITest::AskedItem() const
+{
+    return Question().Name();
 }

@@ -34,6 +34,7 @@ protected:
     StaffEntry Entry() const override { return StaffEntry::None; }
     void PrepareExercise() override;
     void AskQuestion() override;
+    QString AskedItem() const override;
     void ShowAnswer() override;
     void ShowQuestionAgain() override;
     void CaptionFamily() override;

@@ -3,7 +3,6 @@
 #include "notation/INoteReceiver.h"
 
 #include <QMouseEvent>
-#include <QtMath>
 
 namespace {
 
@@ -37,7 +36,7 @@ void CKeyStaffView::mouseReleaseEvent(QMouseEvent* event)
     INoteReceiver* receiver = Notation().NotifyWindow();
     if (!receiver)
         return;
-    CNote note = Notation().Note(qFloor(event->position().y()));
+    CNote note = Notation().Note(StaffY(event));
     note.setAccidental(keySign(note.Note()));
     guardedNotify("CKeyStaffView", [&] { receiver->notNotifyNote(note); });
 }

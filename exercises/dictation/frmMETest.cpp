@@ -58,7 +58,8 @@ void frmMETest::build()
     m_staff = new CKeyStaffView(FamilyArea(), kStaffSize);
     m_staff->setObjectName(QStringLiteral("Picture1"));
     m_staff->setKeySign([this](int letter) { return keySign(letter); });
-    layout->addWidget(m_staff);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(m_staff, 1);
     m_chkScale = new QCheckBox(FamilyArea());
     m_chkScale->setObjectName(QStringLiteral("chkScale"));
     m_chkScaleRep = new QCheckBox(FamilyArea());
@@ -67,7 +68,6 @@ void frmMETest::build()
     layout->addWidget(m_chkScaleRep);
     m_cmdContinue = new CContinueButton(FamilyArea(), [this] { frmExerciseBase::NotifySeqEnd(); });
     layout->addWidget(m_cmdContinue, 0, Qt::AlignLeft);
-    layout->addStretch(1);
     m_cmdRepeat0 = new QPushButton(this);
     m_cmdRepeat0->setObjectName(QStringLiteral("cmdRepeat_0"));
     m_cmdRepeat1 = new QPushButton(this);
@@ -379,4 +379,9 @@ void frmMETest::Unloading()
 {
     m_mode = Mode::Idle;
     m_keybNote.setNotify(nullptr);
+}
+
+QString frmMETest::AskedItem() const
+{
+    return m_key.KeyName();
 }

@@ -62,6 +62,7 @@ protected:
     void EnableQuestionChangeCommands(bool enabled) override;
 
     void AskQuestion() override;
+    QString AskedItem() const override;
     void ShowAnswer() override;
     void PlayAnswer() override;
     void ShowQuestionAgain() override;

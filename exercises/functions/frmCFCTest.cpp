@@ -70,8 +70,8 @@ frmCFCTest::frmCFCTest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmCFOp
     m_staff = new CStaffView(FamilyArea(), kStaffSize);
     m_staff->setObjectName(QStringLiteral("Picture1"));
     m_staff->installEventFilter(this);
-    layout->addWidget(m_staff);
-    layout->addStretch(1);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(m_staff, 1);
 }
 
 frmCFCTest::~frmCFCTest() = default;
@@ -205,6 +205,11 @@ bool frmCFCTest::eventFilter(QObject* watched, QEvent* event)
 {
     // The note a mouse release enters is drawn where the user released it.
     if (watched == m_staff && event->type() == QEvent::MouseButtonRelease)
-        m_releaseX = int(static_cast<QMouseEvent*>(event)->position().x());
+        m_releaseX = int(m_staff->ToStaff(static_cast<QMouseEvent*>(event)->position()).x());
     return frmExerciseBase::eventFilter(watched, event);
+}
+
+QString frmCFCTest::AskedItem() const
+{
+    return m_question.labelId != 0 ? LoadText(m_question.labelId) : QString();
 }

@@ -58,9 +58,10 @@ void frmCFITest::build()
     left->addLayout(scale);
     m_staff = new CStaffView(FamilyArea(), kStaffSize);
     m_staff->setObjectName(QStringLiteral("Picture1"));
-    left->addWidget(m_staff);
-    left->addStretch(1);
-    layout->addLayout(left);
+    // The staff takes the room the window gains, so the music grows with it.
+    left->addWidget(m_staff, 1);
+    // Most of the room the window gains goes to the music, the rest to the answer list.
+    layout->addLayout(left, 2);
 
     m_fraFunctions = new QGroupBox(FamilyArea());
     m_fraFunctions->setObjectName(QStringLiteral("fraFunctions"));
@@ -257,4 +258,9 @@ void frmCFITest::Unloading()
     closeQuality();
     if (Keyboard())
         Keyboard()->HiRegister();
+}
+
+QString frmCFITest::AskedItem() const
+{
+    return m_question.labelId != 0 ? LoadText(m_question.labelId) : QString();
 }

@@ -46,6 +46,7 @@ protected:
     int PlayingTextId() const override;
     void PrepareExercise() override;
     void AskQuestion() override;
+    QString AskedItem() const override;
     void ShowAnswer() override;
     void PlayAnswer() override;
     void ShowQuestionAgain() override;

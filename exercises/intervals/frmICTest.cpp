@@ -44,8 +44,8 @@ frmICTest::frmICTest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmICOpti
     m_staff->setObjectName(QStringLiteral("Picture1"));
     layout->addWidget(m_label1);
     layout->addWidget(m_lblInterval);
-    layout->addWidget(m_staff);
-    layout->addStretch(1);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(m_staff, 1);
 }
 
 frmICTest::~frmICTest() = default;
@@ -154,4 +154,9 @@ void frmICTest::Unloading()
     m_keybNote.setNotify(nullptr);
     if (Keyboard())
         Keyboard()->HiRegister();
+}
+
+QString frmICTest::AskedItem() const
+{
+    return m_interval.Name(m_interval.ID());
 }

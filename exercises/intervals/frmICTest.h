@@ -41,6 +41,7 @@ protected:
     QString StandardPrompt() const override;
     void PrepareExercise() override;
     void AskQuestion() override;
+    QString AskedItem() const override;
     void ShowAnswer() override;
     void PlayAnswer() override;
     int PlayingTextId() const override;

@@ -60,7 +60,8 @@ void frmIETest::buildFamily()
     column->setContentsMargins(0, 0, 0, 0);
     m_picture1 = new CStaffView(FamilyArea());
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    column->addWidget(m_picture1, 0, Qt::AlignHCenter);
+    // The staff takes the room the window gains, so the music grows with it.
+    column->addWidget(m_picture1, 1);
     m_lblAnswer = new QLabel(FamilyArea());
     m_lblAnswer->setObjectName(QStringLiteral("lblAnswer"));
     m_lblAnswer->setAlignment(Qt::AlignCenter);
@@ -80,7 +81,6 @@ void frmIETest::buildFamily()
         m_answerButtons << button;
     }
     column->addWidget(m_frame1);
-    column->addStretch(1);
 }
 
 void frmIETest::CaptionFamily()
@@ -286,4 +286,9 @@ bool frmIETest::HandleKey(QKeyEvent* event)
 void frmIETest::Unloading()
 {
     m_keybNote.setNotify(nullptr);
+}
+
+QString frmIETest::AskedItem() const
+{
+    return m_question.Name(m_question.ID());
 }

@@ -58,7 +58,8 @@ void frmIITest::build()
     layout->setContentsMargins(0, 0, 0, 0);
     m_staff = new CStaffView(FamilyArea());
     m_staff->setObjectName(QStringLiteral("Picture1"));
-    layout->addWidget(m_staff, 0, Qt::AlignTop);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(m_staff, 1);
 
     auto* rows = new QGridLayout;
     m_numbers = new QButtonGroup(this);
@@ -79,7 +80,7 @@ void frmIITest::build()
     }
     rows->setColumnMinimumWidth(0, 60);
     rows->setRowStretch(kNumbers, 1);
-    layout->addLayout(rows, 1);
+    layout->addLayout(rows);
 
     for (QRadioButton* option : m_optInt1 + m_optInt2)
         AnswerOnDoubleClick(option);
@@ -219,4 +220,9 @@ bool frmIITest::HandleKey(QKeyEvent* event)
     default:
         return false;
     }
+}
+
+QString frmIITest::AskedItem() const
+{
+    return m_interval.Name(m_interval.ID());
 }

@@ -50,8 +50,8 @@ frmKSCTest::frmKSCTest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmKSOp
     m_staff->setDoubleClickEntry(false);
     layout->addWidget(m_label1);
     layout->addWidget(m_lblScale);
-    layout->addWidget(m_staff);
-    layout->addStretch(1);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(m_staff, 1);
     connect(DoneButton(), &QPushButton::clicked, this, [this] { done(); });
 }
 
@@ -209,4 +209,9 @@ void frmKSCTest::Unloading()
     m_awaitingAnswer = false;
     m_keybNote.setNotify(nullptr);
     step("restoreMenu", [this] { setMenuForSignatures(false); });
+}
+
+QString frmKSCTest::AskedItem() const
+{
+    return m_key.KeyName();
 }

@@ -44,6 +44,7 @@ protected:
     bool PlayChecked() const override { return false; }
     void PrepareExercise() override;
     void AskQuestion() override;
+    QString AskedItem() const override;
     void ShowAnswer() override;
     void ShowQuestionAgain() override;
     int PauseAfterTell() const override { return 3000; }

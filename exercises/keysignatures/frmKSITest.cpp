@@ -39,7 +39,8 @@ frmKSITest::frmKSITest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmKSOp
     layout->setContentsMargins(0, 0, 0, 0);
     m_staff = new CStaffView(FamilyArea(), QSize(200, 110));
     m_staff->setObjectName(QStringLiteral("Picture1"));
-    layout->addWidget(m_staff, 0, Qt::AlignTop);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(m_staff, 1);
     auto* answers = new QGridLayout;
     m_label1 = new QLabel(FamilyArea());
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -57,7 +58,7 @@ frmKSITest::frmKSITest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmKSOp
     answers->addWidget(m_label2, 1, 0);
     answers->addWidget(m_cboMinor, 1, 1);
     answers->setRowStretch(2, 1);
-    layout->addLayout(answers, 1);
+    layout->addLayout(answers);
     connect(DoneButton(), &QPushButton::clicked, this, [this] { done(); });
 }
 
@@ -163,4 +164,9 @@ void frmKSITest::ShowQuestionAgain()
 QVariantList frmKSITest::ScoreProperties() const
 {
     return m_options.ScoreProperties();
+}
+
+QString frmKSITest::AskedItem() const
+{
+    return m_key.KeyName();
 }

@@ -35,6 +35,7 @@ protected:
     bool PlayChecked() const override { return false; }
     void PrepareExercise() override;
     void AskQuestion() override;
+    QString AskedItem() const override;
     void ShowAnswer() override;
     void ShowQuestionAgain() override;
     void CaptionFamily() override;

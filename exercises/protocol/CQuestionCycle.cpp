@@ -48,6 +48,7 @@ void CQuestionCycle::theoryNext()
         return;
     }
     m_session.Counters().StartQuestion();
+    m_items.Start();
     step("AskQuestion", [this] { m_client.AskQuestion(); });
 }
 
@@ -65,6 +66,7 @@ void CQuestionCycle::Right()
         return;
     }
     m_session.Counters().Right();
+    endItem(false);
     step("ShowRightAnswer", [this] { m_client.ShowRightAnswer(); });
     if (m_client.PlayChecked()) {
         m_session.setErrorSoundPlaying(false);
@@ -81,6 +83,7 @@ void CQuestionCycle::Wrong(bool playSound)
         return;
     }
     m_session.Counters().Wrong();
+    m_items.Miss();
     step("ShowWrongAnswer", [this] { m_client.ShowWrongAnswer(); });
     if (!playSound)
         return;
@@ -100,6 +103,7 @@ void CQuestionCycle::Tell()
         return;
     }
     m_session.Counters().Tell();
+    endItem(true);
     step("EnableCommands", [this] { m_client.EnableCommands(false); });
     step("ShowAnswer", [this] { m_client.ShowAnswer(); });
     m_session.setErrorSoundPlaying(false);
@@ -165,6 +169,7 @@ void CQuestionCycle::Repeat()
     if (!AcceptsInput())
         return;
     m_session.Counters().AddRepeat();
+    m_items.Repeat();
     step("ShowPrompt", [this] { m_client.ShowPrompt(); });
     step("RepeatQuestion", [this] { m_client.RepeatQuestion(); });
 }
@@ -172,6 +177,7 @@ void CQuestionCycle::Repeat()
 void CQuestionCycle::earTrainingRight()
 {
     m_session.Counters().AddHit();
+    endItem(false);
     m_questionFinished = true;
     step("ShowRightAnswer", [this] { m_client.ShowRightAnswer(); });
     step("CloseAnswers", [this] { m_client.CloseAnswers(); });
@@ -184,6 +190,7 @@ void CQuestionCycle::earTrainingWrong()
     step("CloseAnswers", [this] { m_client.CloseAnswers(); });
     endSequence();
     m_session.Counters().Wrong();
+    m_items.Miss();
     step("ShowWrongAnswer", [this] { m_client.ShowWrongAnswer(); });
     waitForEnd();
     m_errorFlag = true;
@@ -203,6 +210,7 @@ void CQuestionCycle::earTrainingTell()
     m_errorFlag = false;
     m_session.setErrorSoundPlaying(false);
     m_questionFinished = true;
+    endItem(true);
     step("CloseAnswers", [this] { m_client.CloseAnswers(); });
     step("ShowAnswer", [this] { m_client.ShowAnswer(); });
     waitForEnd();
@@ -264,6 +272,7 @@ void CQuestionCycle::nextQuestion()
         return;
     }
     m_session.Counters().StartQuestion();
+    m_items.Start();
     step("ShowPrompt", [this] { m_client.ShowPrompt(); });
     step("AskQuestion", [this] { m_client.AskQuestion(); });
 }
@@ -355,4 +364,11 @@ void CQuestionCycle::endSequence()
 {
     if (m_keyboard)
         step("EndSequence", [this] { m_keyboard->EndSequence(); });
+}
+
+void CQuestionCycle::endItem(bool told)
+{
+    QString item;
+    step("AskedItem", [this, &item] { item = m_client.AskedItem(); });
+    m_items.End(told, item);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/protocol/CExerciseSession.h"
+#include "exercises/protocol/CItemLog.h"
 #include "midi/CMIDIInput.h"
 
 #include <functional>
@@ -49,6 +50,8 @@ public:
     CExerciseSession& Session() { return m_session; }
     const CExerciseSession& Session() const { return m_session; }
     CExerciseCounters& Counters() { return m_session.Counters(); }
+    // Each finished question's item and how it went, for the practice history.
+    const QList<ItemReport>& ItemReports() const { return m_items.Reports(); }
 
     // The next question, or the end of a timed exercise (ear training: the pause first, and the
     // MIDI keyboard's polling starts with the first question when the profile asks for it).
@@ -104,6 +107,7 @@ private:
     void endIfSilent();
     void clearKeys();
     void endSequence();
+    void endItem(bool told);
 
     Style m_style;
     IQuestionCycleClient& m_client;
@@ -111,6 +115,7 @@ private:
     IKbdNoteReceiver* m_noteReceiver;
     IExerciseKeyboard* m_keyboard = nullptr;
     CExerciseSession m_session;
+    CItemLog m_items;
     CMIDIInput m_midiInput;
     std::unique_ptr<CTimer> m_pauseTimer;
     std::unique_ptr<CTimer> m_pollTimer;

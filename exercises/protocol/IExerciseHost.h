@@ -1,5 +1,8 @@
 #pragma once
 
+#include "score/ItemReport.h"
+
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -26,6 +29,12 @@ public:
     virtual void SendKey2Test(const QString& text) = 0;
     // Takes a finished exercise's score to the score window.
     virtual void AddScore(std::shared_ptr<CScore> score) = 0;
+    // The same with the items its questions asked, which the practice history keeps too.
+    virtual void AddScore(std::shared_ptr<CScore> score, const QList<ItemReport>& items)
+    {
+        (void)items;
+        AddScore(std::move(score));
+    }
     // Puts window's top left corner at the keyboard window's bottom left corner.
     virtual void WinBelowKeyb(QWidget* window) = 0;
     // Enlarges the main window, as far as the screen allows, until window's frame is seen whole.

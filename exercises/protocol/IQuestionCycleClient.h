@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 // What the question cycle asks of an exercise window: its status texts and command buttons,
@@ -45,6 +46,9 @@ public:
     virtual void QuestionStep(int step) { (void)step; }
     // Ear training: keys read from a MIDI keyboard at one poll (0 for none).
     virtual void TakeMIDIKeys(const QList<qint32>& keys) { (void)keys; }
+    // The current question's item as the practice history lists it (an interval type, a
+    // chord, a scale, a key, a function); empty keeps the question out of the history.
+    virtual QString AskedItem() const { return {}; }
 
     // Theory pauses in ms: after a right answer and after telling when nothing plays, and
     // before the question is shown again after the error sound. Windows that erase a wrong

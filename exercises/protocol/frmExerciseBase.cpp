@@ -344,7 +344,7 @@ void frmExerciseBase::finishExercise()
         step("setPlay", [this] { m_options->setPlay(PlayChecked()); });
     step("AddScore", [this] {
         if (auto score = m_cycle.Session().MakeScore(m_testType, ScoreProperties(), RepeatCount()))
-            m_host.AddScore(std::move(score));
+            m_host.AddScore(std::move(score), m_cycle.ItemReports());
     });
     if (m_options)
         step("UnloadOptions", [this] { m_options->Unload(); });

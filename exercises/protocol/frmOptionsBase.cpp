@@ -45,7 +45,8 @@ constexpr int kCancelText = TextId::Cancel;
 constexpr int kHelpText = TextId::Help;
 
 const QSize kClefPicture(40, 64);
-constexpr int kClefPictureY0 = 16;
+// High enough that the treble clef's curl above and its tail below both show.
+constexpr int kClefPictureY0 = 8;
 
 // An up-down box: only the arrows show, txtMinutes beside it shows the value.
 class CUpDown : public QSpinBox {
@@ -64,9 +65,10 @@ QPushButton* makeButton(QWidget* parent, const char* name)
     return button;
 }
 
-QPixmap clefPicture(int clef)
+QPixmap clefPicture(int clef, qreal ratio)
 {
-    QPixmap picture(kClefPicture);
+    QPixmap picture(kClefPicture * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     CStaffPainter::PaintStaff(painter, clef, kClefPictureY0, kClefPicture.width());
@@ -185,7 +187,7 @@ void frmOptionsBase::build()
 void frmOptionsBase::fillClefs()
 {
     for (int clef = 1; clef <= Clefs::Count; ++clef)
-        m_cboClaves->addItem(QIcon(clefPicture(clef)), QString(), clef);
+        m_cboClaves->addItem(QIcon(clefPicture(clef, devicePixelRatioF())), QString(), clef);
 }
 
 void frmOptionsBase::Load()

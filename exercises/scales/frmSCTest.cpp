@@ -40,8 +40,8 @@ frmSCTest::frmSCTest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmSOptio
     m_staff->setObjectName(QStringLiteral("Picture1"));
     layout->addWidget(m_label1);
     layout->addWidget(m_lblScale);
-    layout->addWidget(m_staff);
-    layout->addStretch(1);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(m_staff, 1);
 }
 
 frmSCTest::~frmSCTest() = default;
@@ -170,4 +170,9 @@ void frmSCTest::Unloading()
 {
     m_awaitingAnswer = false;
     m_keybNote.setNotify(nullptr);
+}
+
+QString frmSCTest::AskedItem() const
+{
+    return Question().Name();
 }

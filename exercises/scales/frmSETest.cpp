@@ -145,3 +145,8 @@ qint32 frmSETest::RepeatCount() const
 {
     return Counters().Repeats();
 }
+
+QString frmSETest::AskedItem() const
+{
+    return m_scale.Name();
+}

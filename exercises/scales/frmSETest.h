@@ -38,6 +38,7 @@ protected:
     bool RestorePromptOnEmptyStatus() const override { return false; }
 
     void AskQuestion() override;
+    QString AskedItem() const override;
     void ShowAnswer() override;
     void PlayAnswer() override;
     void ShowQuestionAgain() override;

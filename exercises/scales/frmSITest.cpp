@@ -35,9 +35,9 @@ frmSITest::frmSITest(IExerciseHost& host, IExerciseKeyboard* keyboard, frmSOptio
     m_staff->setObjectName(QStringLiteral("Picture1"));
     m_cboScale = new QComboBox(FamilyArea());
     m_cboScale->setObjectName(QStringLiteral("cboScale"));
-    layout->addWidget(m_staff);
+    // The staff takes the room the window gains, so the music grows with it.
+    layout->addWidget(m_staff, 1);
     layout->addWidget(m_cboScale, 0, Qt::AlignLeft);
-    layout->addStretch(1);
     connect(DoneButton(), &QPushButton::clicked, this, [this] { done(); });
 }
 
@@ -145,4 +145,9 @@ void frmSITest::ShowQuestionAgain()
 QVariantList frmSITest::ScoreProperties() const
 {
     return m_options.ScoreProperties();
+}
+
+QString frmSITest::AskedItem() const
+{
+    return m_scale.Name();
 }

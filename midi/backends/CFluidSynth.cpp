@@ -20,6 +20,16 @@ constexpr size_t QueueLimit = 4096;
 // FluidSynth's default of 16 periods of 64.
 constexpr int PeriodFrames = 512;
 constexpr int Periods = 2;
+// Voices at once: a chord of seven notes with its stereo samples and the tails of the last
+// one fit many times over, and each voice less is memory the program does not hold.
+constexpr int Polyphony = 64;
+// General MIDI's percussion channel.
+constexpr int DrumChannel = 9;
+
+int channelOf(quint32 message)
+{
+    return static_cast<int>(message & 0x0Fu);
+}
 
 bool selectsProgram(quint32 message)
 {
@@ -90,12 +100,20 @@ struct CFluidSynth::Impl {
     bool holding = true;
     bool loadFailed = false;
     bool ending = false;
+    // A message for the drum channel has gone to the worker, which selects the kit first.
+    bool drumsAsked = false;
+    // Worker only: the drum kit's samples are in.
+    bool drumsIn = false;
 
     void run()
     {
         if (gate.valid())
             gate.wait();
         const QByteArray path = QFile::encodeName(soundFont);
+        // The drum kit holds more samples than the piano: they are read when the drum channel
+        // is first used, not with the soundfont.
+        fluid_synth_set_channel_type(synth, DrumChannel, CHANNEL_TYPE_MELODIC);
+        fluid_synth_bank_select(synth, DrumChannel, 0);
         const bool ok = fluid_synth_sfload(synth, path.constData(), 1) != FLUID_FAILED;
         {
             std::lock_guard lock(queueMutex);
@@ -131,9 +149,21 @@ struct CFluidSynth::Impl {
                 }
                 batch.swap(queue);
             }
-            for (quint32 message : batch)
+            for (quint32 message : batch) {
+                if (channelOf(message) == DrumChannel)
+                    selectDrums();
                 apply(synth, message);
+            }
         }
+    }
+
+    void selectDrums()
+    {
+        if (drumsIn)
+            return;
+        fluid_synth_set_channel_type(synth, DrumChannel, CHANNEL_TYPE_DRUM);
+        fluid_synth_program_change(synth, DrumChannel, 0);
+        drumsIn = true;
     }
 
     bool openDriver()
@@ -188,6 +218,7 @@ CFluidSynth::CFluidSynth(QString soundFont) : d(std::make_unique<Impl>())
     d->settings = new_fluid_settings();
     fluid_settings_setnum(d->settings, "synth.gain", 0.5);
     fluid_settings_setint(d->settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(d->settings, "synth.polyphony", Polyphony);
     fluid_settings_setint(d->settings, "audio.period-size", PeriodFrames);
     fluid_settings_setint(d->settings, "audio.periods", Periods);
     fluid_settings_setint(d->settings, "audio.jack.autoconnect", 1);
@@ -257,11 +288,14 @@ void CFluidSynth::send(quint32 message)
     std::lock_guard lock(d->queueMutex);
     if (d->loadFailed)
         return;
-    // A program change may read samples from the disk: the worker plays it, and what follows
-    // waits behind it in order.
-    if (d->holding || selectsProgram(message)) {
-        if (d->queue.size() < QueueLimit)
+    // A program change, or the first use of the drum channel, may read samples from the disk:
+    // the worker plays it, and what follows waits behind it in order.
+    const bool firstDrums = channelOf(message) == DrumChannel && !d->drumsAsked;
+    if (d->holding || selectsProgram(message) || firstDrums) {
+        if (d->queue.size() < QueueLimit) {
             d->queue.push_back(message);
+            d->drumsAsked = d->drumsAsked || channelOf(message) == DrumChannel;
+        }
         d->holding = true;
         d->wake.notify_one();
         return;

@@ -103,6 +103,21 @@ TEST(FluidSynthTest, NotesSentBeforeTheSoundsAreLoadedPlayOnceTheyAre)
     EXPECT_TRUE(PitchProbe::isPitchOrOctave(PitchProbe::peakHz(sound, synth.sampleRate()), 440));
 }
 
+// The drum kit is read on the percussion channel's first use; that first note still sounds, and
+// it is a cymbal, not the piano's C sharp that the channel would play without the kit.
+TEST(FluidSynthTest, ThePercussionChannelPlaysTheDrumKitFromItsFirstNote)
+{
+    CFluidSynth synth;
+    ASSERT_TRUE(synth.loaded().get());
+    synth.send(0x640000u | (49u << 8) | 0x99u); // crash cymbal
+    const std::vector<float> cymbal = listen(synth, 0.6);
+    synth.send(noteOn(49));
+    const std::vector<float> piano = listen(synth, 0.6);
+    EXPECT_GT(PitchProbe::rms(cymbal), 0.001);
+    EXPECT_TRUE(PitchProbe::isPitchOrOctave(PitchProbe::peakHz(piano, synth.sampleRate()), hzOf(49)));
+    EXPECT_FALSE(PitchProbe::isPitchOrOctave(PitchProbe::peakHz(cymbal, synth.sampleRate()), hzOf(49)));
+}
+
 TEST(FluidSynthTest, AMissingSoundFontLeavesTheSynthSilentWithoutQueueing)
 {
     CFluidSynth synth(QStringLiteral("/nonexistent/none.sf2"));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
@@ -65,6 +67,34 @@ TEST(NoteEntry, DoubleClickThenReleaseEntersTheNaturalNoteAtThatHeight)
         expectNote(receiver.notes[0], c.letter, 0, c.octave);
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(80, c.y));
         EXPECT_EQ(receiver.notes.size(), 1) << "a single click enters nothing";
+    }
+}
+
+TEST(NoteEntry, ALargerStaffTakesItsNotesFromTheSameGeometry)
+{
+    English english;
+    // Each step owns the heights from two picture units above its centre to two below.
+    const QSize sizes[] = {{176, 110}, {352, 220}, {500, 400}, {900, 330}};
+    for (const QSize& size : sizes) {
+        RecordingReceiver receiver;
+        CStaffView view(nullptr, QSize(176, 110));
+        view.resize(size);
+        view.InitNotation(27, nullptr, &receiver, Clef::Alto);
+        view.show();
+        const CStaffGeometry& g = view.Notation().Geometry();
+        EXPECT_DOUBLE_EQ(view.StaffSpace(),
+                         std::floor(8 * std::min(size.width() / 176.0, size.height() / 110.0)));
+        for (int s = CStaffGeometry::kMinStep; s <= CStaffGeometry::kMaxStep; ++s) {
+            for (double dy : {-1.8, 0.0, 1.4}) {
+                SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " step "
+                                                << s << " dy " << dy);
+                receiver.notes.clear();
+                doubleClick(&view, view.FromStaff(QPointF(100, g.HeadCentreY(s) + dy)));
+                ASSERT_EQ(receiver.notes.size(), 1);
+                EXPECT_EQ(receiver.notes[0].Note(), g.NoteAtStep(s).Note());
+                EXPECT_EQ(receiver.notes[0].Octave(), g.NoteAtStep(s).Octave());
+            }
+        }
     }
 }
 

@@ -47,18 +47,13 @@ QImage glyphSheet(qreal scale)
     image.fill(Qt::white);
     QPainter painter(&image);
     const CStaffGeometry g(y0, Clef::Treble);
-    for (int line = 1; line <= 5; ++line)
-        painter.fillRect(QRectF(0, g.StaffLineY(line), width, 1), Qt::black);
-    CStaffPainter::PaintClef(painter, Clef::Treble, y0, 4);
+    CStaffPainter::PaintStaff(painter, Clef::Treble, y0, width);
     CStaffPainter::PaintClef(painter, Clef::Bass, y0, 34);
     CStaffPainter::PaintClef(painter, Clef::Alto, y0, 70);
-    int x = 110;
+    int x = 120;
     for (int acc = -2; acc <= 2; ++acc) {
-        CStaffPainter::PaintAccidental(painter, {acc, 6,
-                                                 QPoint(x, g.ReferenceY(6) - (acc < 0    ? 12
-                                                                              : acc == 2 ? 0
-                                                                                         : 7))});
-        x += acc == -2 ? 18 : 12;
+        CStaffPainter::PaintAccidental(painter, *g.AccidentalAt(acc, 6, x));
+        x += 14;
     }
     CStaffPainter::PaintNote(painter, g, 6, x);
     CStaffPainter::PaintNote(painter, g, 7, x + 20);

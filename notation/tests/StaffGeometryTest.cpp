@@ -134,24 +134,78 @@ TEST(StaffGeometry, EveryStepOwnsFourRowsAroundItsHeadCentre)
     EXPECT_EQ(g.StepAt(27 + 62), 16);
 }
 
-TEST(StaffGeometry, GlyphsHangFromTheirReferenceYExceptTheLowLedgerGlyphs)
+TEST(StaffGeometry, GlyphBoxesAreTheEngravingFontsInStaffSpaces)
+{
+    // Left, right, top and bottom (y down, around the origin) in staff spaces, as the font inks
+    // them.
+    struct Case {
+        MusicGlyph glyph;
+        double left, right, top, bottom;
+    };
+    const Case cases[] = {
+        {MusicGlyph::WholeHead, 0, 1.964, -0.544, 0.544},
+        {MusicGlyph::Sharp, 0, 1.1, -1.5, 1.5},
+        {MusicGlyph::Natural, -0.028, 0.696, -1.528, 1.528},
+        {MusicGlyph::Flat, -0.108, 0.8, -1.86, 0.652},
+        {MusicGlyph::DoubleFlat, -0.108, 1.448, -1.86, 0.652},
+        {MusicGlyph::DoubleSharp, -0.04, 1.04, -0.54, 0.54},
+        {MusicGlyph::GClef, 0.008, 2.58, -4.78, 2.54},
+        {MusicGlyph::FClef, -0.052, 2.636, -1.052, 2.052},
+        {MusicGlyph::CClef, 0, 2.72, -2.0, 2.0},
+    };
+    constexpr double space = CStaffGeometry::kSpace;
+    for (const Case& c : cases) {
+        const QRectF box = CStaffGeometry::GlyphBox(c.glyph);
+        SCOPED_TRACE(static_cast<int>(c.glyph));
+        EXPECT_NEAR(box.left(), c.left * space, 0.01 * space);
+        EXPECT_NEAR(box.right(), c.right * space, 0.01 * space);
+        EXPECT_NEAR(box.top(), c.top * space, 0.01 * space);
+        EXPECT_NEAR(box.bottom(), c.bottom * space, 0.01 * space);
+    }
+}
+
+TEST(StaffGeometry, HeadsSitOnTheirStepAndLedgerLinesReachJustBeyondThem)
+{
+    const CStaffGeometry g(22, Clef::Treble);
+    for (int s = CStaffGeometry::kMinStep; s <= CStaffGeometry::kMaxStep; ++s) {
+        const QRectF head = g.HeadRect(s, 100);
+        EXPECT_DOUBLE_EQ(head.center().y(), 22 + 4 * s) << s;
+        EXPECT_DOUBLE_EQ(head.left(), 100);
+        EXPECT_NEAR(head.height(), CStaffGeometry::kSpace, 1.0) << "a head fills one space";
+        for (int row : g.LedgerLineYs(s)) {
+            const QRectF ledger = CStaffGeometry::LedgerRect(row, 100);
+            EXPECT_DOUBLE_EQ(ledger.center().y(), row);
+            // Beyond the head on both sides by a quarter to a third of a space.
+            for (double overhang : {head.left() - ledger.left(), ledger.right() - head.right()}) {
+                EXPECT_GE(overhang, 0.25 * CStaffGeometry::kSpace);
+                EXPECT_LE(overhang, 0.34 * CStaffGeometry::kSpace);
+            }
+        }
+    }
+}
+
+TEST(StaffGeometry, TheStaffScalesToWholeDevicePixelsPerSpace)
 {
     struct Case {
-        int step, referenceY, glyphTop;
+        QSizeF available;
+        double ratio;
+        double space; // device pixels per staff space
     };
-    // y0 = 22
+    const QSizeF design(176, 110);
     const Case cases[] = {
-        {-4, 4, 4},  {-3, 7, 7},   {-2, 10, 10}, {-1, 14, 14}, {0, 18, 18},  {1, 22, 22},
-        {6, 42, 42}, {11, 62, 62}, {12, 66, 66}, {13, 70, 70}, {14, 74, 70}, {16, 82, 70},
+        {{176, 110}, 1, 8},    {{176, 110}, 2, 16}, {{352, 220}, 1, 16},
+        {{352, 110}, 1, 8},    {{300, 500}, 1, 13}, {{300, 500}, 2, 27},
+        {{176, 110}, 1.5, 12}, {{10, 10}, 1, 1},    {{1200, 700}, 1, 50},
     };
-    const CStaffGeometry g(22, Clef::Treble);
     for (const Case& c : cases) {
-        EXPECT_EQ(g.ReferenceY(c.step), c.referenceY) << c.step;
-        EXPECT_EQ(g.GlyphTop(c.step), c.glyphTop) << c.step;
-        EXPECT_EQ(g.HeadRect(c.step, 100), QRect(100, 22 + 4 * c.step - 4, 13, 8)) << c.step;
+        const double scale = CStaffGeometry::ScaleToFit(c.available, design, c.ratio);
+        EXPECT_DOUBLE_EQ(CStaffGeometry::DeviceSpace(scale, c.ratio), c.space)
+            << c.available.width() << "x" << c.available.height() << " at " << c.ratio;
+        if (c.space > 1) {
+            EXPECT_LE(design.width() * scale, c.available.width());
+            EXPECT_LE(design.height() * scale, c.available.height());
+        }
     }
-    EXPECT_EQ(g.GlyphTop(*g.Step(C, 5)), 66);
-    EXPECT_EQ(g.GlyphTop(*g.Step(F, 4)), 70);
 }
 
 TEST(StaffGeometry, LedgerLinesFollowTheGlyphTable)
@@ -188,49 +242,43 @@ TEST(StaffGeometry, LedgerLinesFollowTheGlyphTable)
         EXPECT_EQ(g.StaffLineY(line), 32 + 8 * line);
 }
 
-TEST(StaffGeometry, AccidentalsStandLeftOfTheHeadAtTheirOffsets)
+TEST(StaffGeometry, AccidentalsStandJustLeftOfTheHeadAtItsHeight)
 {
     struct Case {
-        int letter, accidental, octave, mode, altOffset;
+        int letter, accidental, octave, mode;
         bool shown;
-        QPoint topLeft;
     };
-    // Treble, y0 = 22, note at x = 100. D6 is step 4 (reference y 34), F4 step 16 (reference 82).
+    // Treble, y0 = 22, note at x = 100; D6 lies inside the staff, C5 and F4 on ledger lines.
     const Case cases[] = {
-        {D, 1, 6, 1, 11, true, {89, 27}},
-        {D, -1, 6, 1, 11, true, {89, 22}},
-        {D, 2, 6, 1, 11, true, {87, 34}},
-        {D, -2, 6, 2, 11, true, {83, 22}},
-        {D, 0, 6, 2, 11, true, {89, 27}},
-        {D, 0, 6, 1, 11, false, {}},
-        {D, 1, 6, 0, 11, false, {}},
-        {D, 1, 6, 1, 14, true, {86, 27}},
-        {F, -1, 4, 1, 11, true, {89, 70}},
-        {A, 1, 3, 1, 11, false, {}}, // below the range: nothing at all
+        {D, 1, 6, 1, true},  {D, -1, 6, 1, true}, {D, 2, 6, 1, true},  {D, -2, 6, 2, true},
+        {D, 0, 6, 2, true},  {D, 0, 6, 1, false}, {D, 1, 6, 0, false}, {F, -1, 4, 1, true},
+        {C, 1, 5, 1, true},  {E, -2, 7, 1, true}, {G, 1, 7, 1, false}, // above the range
+        {A, 1, 3, 1, false},                                           // below it
     };
     const CStaffGeometry g(22, Clef::Treble);
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.letter << " " << c.accidental << " " << c.octave);
         CNote n;
         n.Value(c.letter, c.accidental, c.octave);
-        const auto mark = g.AccidentalFor(n, 100, c.mode, c.altOffset);
-        ASSERT_EQ(mark.has_value(), c.shown) << c.letter << " " << c.accidental;
-        if (mark) {
-            EXPECT_EQ(mark->topLeft, c.topLeft) << c.letter << " " << c.accidental;
-            EXPECT_EQ(mark->accidental, c.accidental);
-            // Every sign ends left of the ledger lines of its head.
-            EXPECT_LT(mark->topLeft.x() + CStaffGeometry::AccidentalSize(c.accidental).width(),
-                      CStaffGeometry::LedgerLeft(100));
-        }
+        const auto mark = g.AccidentalFor(n, 100, c.mode);
+        ASSERT_EQ(mark.has_value(), c.shown);
+        if (!mark)
+            continue;
+        const int step = *g.Step(n);
+        EXPECT_EQ(mark->accidental, c.accidental);
+        EXPECT_EQ(mark->step, step);
+        EXPECT_DOUBLE_EQ(mark->origin.y(), g.HeadCentreY(step));
+        EXPECT_EQ(mark->box, CStaffGeometry::GlyphBox(CStaffGeometry::AccidentalGlyph(c.accidental))
+                                 .translated(mark->origin));
+        // Close to the head, never touching it nor its ledger lines.
+        const QRectF head = g.HeadRect(step, 100);
+        double clear = head.left();
+        for (int row : g.LedgerLineYs(step))
+            clear = std::min(clear, CStaffGeometry::LedgerRect(row, 100).left());
+        EXPECT_LT(mark->box.right(), clear);
+        EXPECT_GE(mark->box.right(), clear - 0.25 * CStaffGeometry::kSpace);
+        EXPECT_FALSE(mark->box.intersects(head));
     }
-}
-
-TEST(StaffGeometry, AccidentalBoxesHaveTheirGlyphSizes)
-{
-    EXPECT_EQ(CStaffGeometry::AccidentalSize(1), QSize(6, 23));
-    EXPECT_EQ(CStaffGeometry::AccidentalSize(-1), QSize(7, 22));
-    EXPECT_EQ(CStaffGeometry::AccidentalSize(0), QSize(5, 22));
-    EXPECT_EQ(CStaffGeometry::AccidentalSize(2), QSize(8, 8));
-    EXPECT_EQ(CStaffGeometry::AccidentalSize(-2), QSize(13, 22));
 }
 
 TEST(StaffGeometry, KeySignatureOctavesFollowTheClefTable)
@@ -288,7 +336,8 @@ TEST(StaffGeometry, KeySignaturesPlaceEachSignOneAltOffsetFurther)
             const AccidentalMark& m = layout.marks[i];
             EXPECT_EQ(m.step, step) << i;
             EXPECT_EQ(m.accidental, c.kind);
-            EXPECT_EQ(m.topLeft, QPoint(49 + 11 * i, g.ReferenceY(step) - (c.kind == 1 ? 7 : 12)));
+            EXPECT_DOUBLE_EQ(m.box.right(), 60 + 11 * i - CStaffGeometry::kAccidentalGap);
+            EXPECT_DOUBLE_EQ(m.origin.y(), g.HeadCentreY(step));
         }
     }
     const KeySignatureLayout none = CStaffGeometry().KeySignature(0, {F, C}, 60);
@@ -312,12 +361,45 @@ TEST(StaffGeometry, CustomKeySignatureMovesTheNoteAndAdvancesByFixedSteps)
     for (const Case& c : cases) {
         CNote n;
         n.Value(c.letter, c.accidental, c.octave);
-        const KeySignatureLayout layout = g.CustomKeySignature(n, 100, 20);
+        const KeySignatureLayout layout = g.CustomKeySignature(n, 100);
         EXPECT_EQ(n.Octave(), c.newOctave);
         EXPECT_EQ(layout.nextX, c.nextX);
         ASSERT_EQ(layout.marks.size(), c.drawn ? 1 : 0);
         if (c.drawn) {
-            EXPECT_EQ(layout.marks[0].topLeft.x(), 80);
+            EXPECT_DOUBLE_EQ(layout.marks[0].box.right(), 100 - CStaffGeometry::kAccidentalGap);
+        }
+    }
+}
+
+// The windows start their key signatures between these two x positions.
+constexpr int kSignatureStarts[] = {53, 68};
+constexpr int kStaffWidth = 176;
+
+TEST(StaffGeometry, SevenSharpsAndSevenFlatsFitTheStaffInEveryClef)
+{
+    const QList<int> sharps{F, C, G, D, A, E, B}, flats{B, E, A, D, G, C, F};
+    for (int clef = 1; clef <= 7; ++clef) {
+        for (int kind : {1, -1}) {
+            for (int start : kSignatureStarts) {
+                SCOPED_TRACE(testing::Message()
+                             << "clef " << clef << " kind " << kind << " x " << start);
+                const CStaffGeometry g(22, clef);
+                const KeySignatureLayout layout =
+                    g.KeySignature(kind, kind == 1 ? sharps : flats, start);
+                ASSERT_EQ(layout.marks.size(), 7);
+                const QRectF clefBox = g.ClefBox();
+                for (int i = 0; i < 7; ++i) {
+                    const AccidentalMark& m = layout.marks[i];
+                    // On the staff's own lines and spaces, none on ledger lines.
+                    EXPECT_GE(m.step, 1);
+                    EXPECT_LE(m.step, 11);
+                    EXPECT_FALSE(m.box.intersects(clefBox)) << i;
+                    EXPECT_LT(m.box.right(), kStaffWidth);
+                    if (i > 0) {
+                        EXPECT_FALSE(m.box.intersects(layout.marks[i - 1].box)) << i;
+                    }
+                }
+            }
         }
     }
 }

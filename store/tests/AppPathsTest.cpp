@@ -35,6 +35,9 @@ TEST_F(AppPathsTest, SettingsFilesLiveInTheWritableFolder) {
     EXPECT_EQ(AppPaths::DefaultOptionsFile(), writable("auriloev.p"));
     EXPECT_EQ(AppPaths::DevPrgNamesFile(), writable("aurilo.dpn"));
     EXPECT_EQ(AppPaths::ProfileFile(QStringLiteral("aurilo")), writable("aurilo.u"));
+    EXPECT_EQ(AppPaths::HistoryFile(QStringLiteral("aurilo")), writable("aurilo.history.sqlite"));
+    EXPECT_EQ(AppPaths::HistoryFile(QStringLiteral("../Ana"), QStringLiteral("/f/auriloev.p")),
+              QStringLiteral("/f/.._Ana.history.sqlite"));
 }
 
 TEST_F(AppPathsTest, ProfilesLiveInTheOptionsFileFolder) {

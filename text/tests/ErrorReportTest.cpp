@@ -147,3 +147,18 @@ TEST_F(ErrorReportTest, DetailsButtonUnfoldsAndFoldsTheReport)
         EXPECT_EQ(states[i].more, expected[i].more) << i;
     }
 }
+
+TEST_F(ErrorReportTest, MarkupInTheMessageOrDetailsIsShownAsWritten)
+{
+    Qt::TextFormat message = Qt::AutoText, details = Qt::AutoText;
+    ModalDriver<frmError> driver([&](frmError* box) {
+        message = box->findChild<QLabel*>(QStringLiteral("lblErr"))->textFormat();
+        details = box->findChild<QLabel*>(QStringLiteral("lblDetails"))->textFormat();
+        box->reject();
+    });
+    ShowErrStr(QStringLiteral("Unable to read configuration file: /tmp/<i>x</i>.p"),
+               QStringLiteral("frmMain"), QStringLiteral("LoadProfile"));
+    ASSERT_TRUE(driver.ran());
+    EXPECT_EQ(message, Qt::PlainText);
+    EXPECT_EQ(details, Qt::PlainText);
+}

@@ -250,3 +250,28 @@ TEST_F(MessageBoxesTest, AMissingTextIsReportedInTheMessageBoxWithoutTheLanguage
         EXPECT_EQ(caption, AppTitle());
     }
 }
+
+// A device or file name may hold anything: every message box shows it as written.
+TEST_F(MessageBoxesTest, MarkupInAMessageIsShownAsWritten)
+{
+    const QString named = QStringLiteral("aurilo could not open the MIDI keyboard \"<b>Keys</b>\".");
+    Qt::TextFormat mess = Qt::AutoText, yesNo = Qt::AutoText;
+    QString shown;
+    ModalDriver<frmMessBox> messDriver([&](frmMessBox* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("lblMess"));
+        mess = label->textFormat();
+        shown = label->text();
+        box->reject();
+    });
+    ShowMessage(named);
+    ModalDriver<frmYesNoBox> yesNoDriver([&](frmYesNoBox* box) {
+        yesNo = box->findChild<QLabel*>(QStringLiteral("lblMess"))->textFormat();
+        box->reject();
+    });
+    AskYesNo(named);
+    ASSERT_TRUE(messDriver.ran());
+    ASSERT_TRUE(yesNoDriver.ran());
+    EXPECT_EQ(shown, named);
+    EXPECT_EQ(mess, Qt::PlainText);
+    EXPECT_EQ(yesNo, Qt::PlainText);
+}

@@ -63,7 +63,8 @@ protected:
 TEST(ToolHelp, HelpListsEverySubcommandAndOptionOnStdout)
 {
     const QStringList subcommands{"text",  "interval", "identify", "chord",          "scale",
-                                  "score", "generate", "dump",     "compile-library", "function"};
+                                  "score", "generate", "dump",     "compile-library", "function",
+                                  "history"};
     const QStringList generateOptions{"--count",      "--seed",        "--min",       "--max",
                                       "--intervals",  "--accidentals", "--direction", "--chords",
                                       "--inversions", "--scales",      "--side",      "--limit-key",

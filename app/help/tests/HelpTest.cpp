@@ -44,7 +44,7 @@ const Topic kTopics[] = {
     {"frmAnalysis", "\\002-004\\004p.htm"},   {"frmICTool", "\\005\\005a.htm"},
     {"frmSCTool", "\\005\\005b.htm"},         {"frmCCTool", "\\005\\005c.htm"},
     {"frmFormula", "\\006-014\\011.htm"},     {"frmScoreDetails", "\\006-014\\014.htm"},
-    {"frmOptions", "\\015\\015.htm"},
+    {"frmOptions", "\\015\\015.htm"},         {"frmProgress", "\\016\\016.htm"},
 };
 
 QString readFile(const QString& path)
@@ -129,7 +129,7 @@ TEST_F(HelpTest, EveryLinkBetweenPagesLeadsToAnExistingPage)
                 << page.toStdString() << " -> " << match.captured(1).toStdString();
         }
     }
-    EXPECT_EQ(pages, 2 * 32 + 2);
+    EXPECT_EQ(pages, 2 * 33 + 2);
     EXPECT_GT(links, pages);
 }
 

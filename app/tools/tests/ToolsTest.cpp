@@ -263,8 +263,9 @@ TEST_F(ToolsTest, ToolsRegisterWhileOpenAndLetGoWhenClosed)
 TEST_F(ToolsTest, NotesComeFromTheMouseOnTheStaffAndFromTheComputerKeyboard)
 {
     auto tool = open<frmICTool>();
-    // A double click on the middle line of the treble staff (offset 22, lines 8 px apart).
-    const QPoint middleLine(60, 22 + 24);
+    // A double click on the middle line of the treble staff, wherever the staff's size puts it.
+    const QPoint middleLine =
+        tool->Staff()->FromStaff(QPointF(60, tool->Staff()->Notation().Geometry().StaffLineY(3)));
     QTest::mouseClick(tool->Staff(), Qt::LeftButton, {}, middleLine);
     QTest::mouseDClick(tool->Staff(), Qt::LeftButton, {}, middleLine);
     QTest::mouseRelease(tool->Staff(), Qt::LeftButton, {}, middleLine);

@@ -36,7 +36,8 @@ protected:
     // A note as the note menu gives it after a release on the staff at x.
     void place(CNote note, int x = 200)
     {
-        QTest::mouseRelease(exercise->Staff(), Qt::LeftButton, {}, QPoint(x, 60));
+        QTest::mouseRelease(exercise->Staff(), Qt::LeftButton, {},
+                            exercise->Staff()->FromStaff(QPointF(x, 60)));
         exercise->notNotifyNote(note);
     }
     void type(const CNote& note)
@@ -52,9 +53,11 @@ protected:
     // Whether a note head lies in the column band starting at x.
     bool inkAt(int x) const
     {
-        const QImage& image = exercise->Staff()->Picture();
+        const QImage image = exercise->Staff()->Picture();
         const qreal ratio = image.devicePixelRatio();
-        for (int px = int((x + 3) * ratio); px < int((x + 10) * ratio); ++px)
+        const int from = exercise->Staff()->FromStaff(QPointF(x + 3, 0)).x();
+        const int to = exercise->Staff()->FromStaff(QPointF(x + 10, 0)).x();
+        for (int px = int(from * ratio); px < int(to * ratio); ++px)
             for (int py = 0; py < image.height(); ++py)
                 if (qGray(image.pixel(px, py)) < 128 &&
                     qGray(image.pixel(image.width() - 2, py)) >= 128)

@@ -114,9 +114,11 @@ protected:
     // Whether anything darker than the background lies in the column band of a note.
     bool inkAt(int x) const
     {
-        const QImage& image = window->Staff()->Picture();
+        const QImage image = window->Staff()->Picture();
         const qreal ratio = image.devicePixelRatio();
-        for (int px = int((x + 2) * ratio); px < int((x + 11) * ratio); ++px)
+        const int from = window->Staff()->FromStaff(QPointF(x + 2, 0)).x();
+        const int to = window->Staff()->FromStaff(QPointF(x + 11, 0)).x();
+        for (int px = int(from * ratio); px < int(to * ratio); ++px)
             for (int py = 0; py < image.height(); ++py)
                 if (qGray(image.pixel(px, py)) < 128 &&
                     qGray(image.pixel(image.width() - 2, py)) >= 128)
@@ -269,7 +271,7 @@ TEST_F(CFCTest, NotesFromTheStaffAndTheNoteMenuAreJudgedAndAWrongOneIsDrawnWhere
     // The note menu's items: 0 natural, 1 sharp, 2 flat, 3 double sharp, 4 double flat.
     const int menuItem[] = {4, 2, 0, 1, 3};
     auto enterOnStaff = [&](const CNote& note, int x) {
-        const QPoint at(x, yOf(note.Note()));
+        const QPoint at = staff->FromStaff(QPointF(x, yOf(note.Note())));
         if (note.Accidental() == 0) {
             // A double click enters the natural note at the height of the release.
             QTest::mouseClick(staff, Qt::LeftButton, {}, at);

@@ -38,9 +38,11 @@ protected:
     // Whether anything darker than the staff's background lies in the column band of a note.
     bool inkAt(int x) const
     {
-        const QImage& image = window->Staff()->Picture();
+        const QImage image = window->Staff()->Picture();
         const qreal ratio = image.devicePixelRatio();
-        for (int px = int((x + 2) * ratio); px < int((x + 11) * ratio); ++px)
+        const int from = window->Staff()->FromStaff(QPointF(x + 2, 0)).x();
+        const int to = window->Staff()->FromStaff(QPointF(x + 11, 0)).x();
+        for (int px = int(from * ratio); px < int(to * ratio); ++px)
             for (int py = 0; py < image.height(); ++py)
                 if (qGray(image.pixel(px, py)) < 128 && !staffLineRow(image, py))
                     return true;
@@ -213,10 +215,19 @@ TEST_F(ICTest, AWrongNoteStaysASecondThenTheRightOneIsSaidAndTinted)
     keyboard.refuse = false;
 }
 
-TEST_F(ICTest, NotesFromTheStaffAndTheNoteMenuAreJudgedToo)
+class ICStaffTest : public ICTest, public testing::WithParamInterface<bool> {};
+
+// At the window's own size and in a window twice as large, where the staff is larger too.
+TEST_P(ICStaffTest, NotesFromTheStaffAndTheNoteMenuAreJudgedToo)
 {
+    const bool larger = GetParam();
     frmICTest& w = start();
     CStaffView* staff = w.Staff();
+    if (larger) {
+        w.resize(w.size() * 2);
+        w.layout()->activate();
+        ASSERT_GT(staff->StaffSpace(), CStaffGeometry::kSpace);
+    }
     const CStaffGeometry& g = staff->Notation().Geometry();
     // The letter of the second note, at a height the staff shows, in whatever octave.
     auto yOf = [&](int letter) {
@@ -226,7 +237,7 @@ TEST_F(ICTest, NotesFromTheStaffAndTheNoteMenuAreJudgedToo)
         return -1;
     };
     const CNote second = answer();
-    const QPoint at(120, yOf(second.Note()));
+    const QPoint at = staff->FromStaff(QPointF(frmICTest::kSecondNoteX, yOf(second.Note())));
 
     // The menu item of the right accidental (0 natural, 1 sharp, 2 flat, 3 x, 4 bb), then a
     // wrong one.
@@ -253,6 +264,8 @@ TEST_F(ICTest, NotesFromTheStaffAndTheNoteMenuAreJudgedToo)
     }
     expectCounters(1, 1, 1, "entered on the staff");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ICStaffTest, testing::Bool());
 
 TEST_F(ICTest, TellingDrawsTheAnswerThenPlaysOrWaitsThreeSeconds)
 {

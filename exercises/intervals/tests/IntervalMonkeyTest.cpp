@@ -60,7 +60,8 @@ protected:
             {"staff double click", 3,
              [this] {
                  CStaffView* staff = window->Staff();
-                 const QPoint at(frmICTest::kSecondNoteX, run->Between(0, staff->height() - 1));
+                 const QPoint at(staff->FromStaff(QPointF(frmICTest::kSecondNoteX, 0)).x(),
+                                 run->Between(0, staff->height() - 1));
                  QTest::mouseClick(staff, Qt::LeftButton, {}, at);
                  QTest::mouseDClick(staff, Qt::LeftButton, {}, at);
                  QTest::mouseRelease(staff, Qt::LeftButton, {}, at);

@@ -49,6 +49,11 @@ struct FakeHost : IExerciseHost {
     bool TestRunning() const override { return started.size() > size_t(ended); }
     void SendKey2Test(const QString& text) override { keys << text; }
     void AddScore(std::shared_ptr<CScore> score) override { scores.push_back(std::move(score)); }
+    void AddScore(std::shared_ptr<CScore> score, const QList<ItemReport>& items) override
+    {
+        itemReports = items;
+        AddScore(std::move(score));
+    }
     void WinBelowKeyb(QWidget* window) override { placed.push_back(window); }
     void MakeRoomFor(QWidget* window) override { roomMade.push_back(window); }
     void UIChange() override { ++uiChanges; }
@@ -58,6 +63,8 @@ struct FakeHost : IExerciseHost {
 
     std::vector<QWidget*> started;
     int ended = 0;
+    // The items of the last score taken.
+    QList<ItemReport> itemReports;
     QStringList keys;
     std::vector<std::shared_ptr<CScore>> scores;
     std::vector<QWidget*> placed;

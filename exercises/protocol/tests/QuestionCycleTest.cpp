@@ -40,6 +40,11 @@ struct RecordingClient : IQuestionCycleClient, ISeqReceiver, IKbdNoteReceiver {
     int PauseAfterError() const override { return afterError; }
     void NotifySeqEnd() override { cycle->SeqEnded(); }
     void kbNotifyNote(CNote&) override {}
+    // Questions are named after their number; the third names none.
+    QString AskedItem() const override
+    {
+        return asked == 3 ? QString() : QStringLiteral("item %1").arg(asked);
+    }
 
     CQuestionCycle* cycle = nullptr;
     FakeKeyboard* keyboard = nullptr;
@@ -266,4 +271,49 @@ TEST_F(QuestionCycleTest, AWrongAnswerStaysASecondOrAsLongAsItsSoundAndPause)
         EXPECT_TRUE(c.AcceptsInput());
     }
     keyboard.refuse = false;
+}
+
+TEST_F(QuestionCycleTest, EachFinishedQuestionReportsItsItemAndHowItWent)
+{
+    const struct {
+        CQuestionCycle::Style style;
+        QList<ItemReport> reports;
+    } cases[] = {
+        {CQuestionCycle::Style::Theory,
+         {{QStringLiteral("item 1"), ItemOutcome::RightFirstTime, 0},
+          {QStringLiteral("item 2"), ItemOutcome::Missed, 0},
+          {QStringLiteral("item 4"), ItemOutcome::Told, 0}}},
+        {CQuestionCycle::Style::EarTraining,
+         {{QStringLiteral("item 1"), ItemOutcome::RightFirstTime, 1},
+          {QStringLiteral("item 2"), ItemOutcome::Missed, 0},
+          {QStringLiteral("item 4"), ItemOutcome::Told, 2}}},
+    };
+    for (const auto& c : cases) {
+        const bool ear = c.style == CQuestionCycle::Style::EarTraining;
+        SCOPED_TRACE(ear ? "ear training" : "theory");
+        client.asked = 0;
+        CQuestionCycle& cycle = start(c.style);
+        const auto next = [&] { clock.advance(std::max(1000, CQuestionCycle::kEarTrainingPauseMs)); };
+        if (ear)
+            cycle.Repeat();
+        cycle.Right();
+        next();
+        cycle.Wrong();
+        keyboard.finish();
+        next();
+        cycle.Right();
+        next();
+        cycle.Right(); // the third question names no item
+        next();
+        if (ear) {
+            cycle.Repeat();
+            cycle.Repeat();
+        }
+        cycle.Tell();
+        keyboard.finish();
+        next();
+        EXPECT_GE(client.asked, 5);
+        cycle.Finish();
+        EXPECT_EQ(cycle.ItemReports(), c.reports);
+    }
 }

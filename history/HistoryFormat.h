@@ -1,0 +1,10 @@
+#pragma once
+
+#include "history/HistoryRecord.h"
+
+#include <QString>
+
+// The history as teachers gather it: CSV rows (RFC 4180, with a header) or JSON lines.
+QString HistoryCsvHeader();
+QString HistoryCsvRow(const HistoryScore& score);
+QString HistoryJsonLine(const HistoryScore& score);

@@ -129,6 +129,9 @@ TEST_F(ProgramIconWalk, EveryWindowTheProgramOpensShowsTheProgramsIcon)
         button(*tool, "cmdExit")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    main().Menus()->Entry(QStringLiteral("mnuViewItem_2"))->trigger();
+    check("progress");
+
     checkModal<QDialog>("options dialog",
                         [this] { main().Menus()->Entry(QStringLiteral("mnuViewItem_8"))->trigger(); });
     checkModal<frmAbout>("about box",
@@ -146,7 +149,8 @@ TEST_F(ProgramIconWalk, EveryWindowTheProgramOpensShowsTheProgramsIcon)
 
     // Every kind of window was looked at.
     for (const char* name : {"frmMain", "frmKeyboard", "frmScore", "frmICOptions", "frmICTest",
-                             "frmICTool", "frmOptions", "frmAbout", "frmHelp", "frmMessBox"})
+                             "frmICTool", "frmProgress", "frmOptions", "frmAbout", "frmHelp",
+                             "frmMessBox"})
         EXPECT_TRUE(seen.count(QLatin1String(name))) << name;
 }
 

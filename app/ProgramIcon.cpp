@@ -10,4 +10,6 @@ QIcon ProgramIcon()
 void InstallProgramIcon()
 {
     QApplication::setWindowIcon(ProgramIcon());
+    // Desktops that show the desktop entry's icon for a window find the entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.aurilo.aurilo"));
 }

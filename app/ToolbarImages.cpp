@@ -1,7 +1,8 @@
 #include "app/ToolbarImages.h"
 
+#include "app/ProgramIcon.h"
+
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -119,25 +120,6 @@ QIcon ToolbarImage(int image)
 
 QPixmap ProgramPicture(int side)
 {
-    QPixmap pixmap = blank(side);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 48.0, side / 48.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 60, 150));
-    p.drawRoundedRect(QRectF(1, 1, 46, 46), 8, 8);
-    p.setPen(QPen(QColor(210, 220, 245), 1.2));
-    for (int i = 0; i < 5; ++i)
-        p.drawLine(QLineF(6, 14 + i * 5, 42, 14 + i * 5));
-    // A quarter note on the third space, stem up.
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.save();
-    p.translate(22, 31.5);
-    p.rotate(-20);
-    p.drawEllipse(QRectF(-5, -3.5, 10, 7));
-    p.restore();
-    p.setPen(QPen(Qt::white, 1.8));
-    p.drawLine(QLineF(26.3, 30, 26.3, 8));
-    return pixmap;
+    // The splash, the wizard and the About box show the very icon the windows and desktop show.
+    return ProgramIcon().pixmap(QSize(side, side));
 }

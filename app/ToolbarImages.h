@@ -8,5 +8,5 @@
 // Any other number gives a null icon.
 QIcon ToolbarImage(int image);
 
-// The program's picture, drawn square at side pixels.
+// The program's icon, drawn square at side pixels.
 QPixmap ProgramPicture(int side);

@@ -3,6 +3,7 @@
 #include "app/tests/MainFixture.h"
 
 #include <QImage>
+#include <QLabel>
 
 namespace {
 
@@ -30,6 +31,14 @@ TEST_F(Icon, TheSvgIconIsEveryWindowsIcon)
         EXPECT_EQ(drawn(window->windowIcon()), picture);
     }
     QApplication::setWindowIcon(QIcon());
+}
+
+TEST_F(Icon, TheAboutBoxShowsTheSamePicture)
+{
+    frmAbout box(main.get());
+    const QPixmap logo = box.findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap();
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.toImage(), ProgramIcon().pixmap(logo.size()).toImage());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "exercises/protocol/IQuestionCycleClient.h"
 #include "store/CRunState.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -66,6 +67,7 @@ void CQuestionCycle::Right()
     }
     m_session.Counters().Right();
     endItem(false);
+    step("ShowRightAnswer", [this] { m_client.ShowRightAnswer(); });
     if (m_client.PlayChecked()) {
         m_session.setErrorSoundPlaying(false);
         playAnswerAndWait();
@@ -85,6 +87,7 @@ void CQuestionCycle::Wrong(bool playSound)
     step("ShowWrongAnswer", [this] { m_client.ShowWrongAnswer(); });
     if (!playSound)
         return;
+    m_wrongAtMs = CTimeSource::current().elapsedMs();
     m_session.setErrorSoundPlaying(true);
     m_waitingEnd = true;
     step("EnableCommands", [this] { m_client.EnableCommands(false); });
@@ -145,10 +148,20 @@ void CQuestionCycle::SeqEnded()
     clearKeys();
     step("EnableCommands", [this] { m_client.EnableCommands(true); });
     if (m_session.ErrorSoundPlaying())
-        Pause(m_client.PauseAfterError(),
+        Pause(pauseAfterError(),
               [this] { step("ShowQuestionAgain", [this] { m_client.ShowQuestionAgain(); }); });
     else
         Next();
+}
+
+int CQuestionCycle::pauseAfterError() const
+{
+    const int pause = m_client.PauseAfterError();
+    if (pause <= 0)
+        return pause;
+    // An error sound of a few notes, or none at all, would show the wrong answer for a blink.
+    const qint64 shown = CTimeSource::current().elapsedMs() - m_wrongAtMs;
+    return static_cast<int>(std::max<qint64>(pause, kWrongAnswerShownMs - shown));
 }
 
 void CQuestionCycle::Repeat()
@@ -166,6 +179,7 @@ void CQuestionCycle::earTrainingRight()
     m_session.Counters().AddHit();
     endItem(false);
     m_questionFinished = true;
+    step("ShowRightAnswer", [this] { m_client.ShowRightAnswer(); });
     step("CloseAnswers", [this] { m_client.CloseAnswers(); });
     endSequence();
     betweenQuestions();

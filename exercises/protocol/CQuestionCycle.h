@@ -32,6 +32,8 @@ public:
     // The ear-training pause between questions, and how often a MIDI keyboard is read.
     static constexpr int kEarTrainingPauseMs = 1000;
     static constexpr int kMIDIPollMs = 250;
+    // A wrong answer that the question shown again erases stays this long, sound or no sound.
+    static constexpr int kWrongAnswerShownMs = 1000;
     // Values read from the MIDI input at each poll.
     static constexpr int kMIDIReadsPerPoll = 2;
 
@@ -87,6 +89,7 @@ public:
 private:
     void theoryNext();
     void endTimedExercise();
+    int pauseAfterError() const;
     void playAnswerAndWait();
     void earTrainingRight();
     void earTrainingWrong();
@@ -118,6 +121,8 @@ private:
     std::unique_ptr<CTimer> m_pollTimer;
     std::function<void()> m_afterPause;
     int m_midiReadsPerPoll = kMIDIReadsPerPoll;
+    // Theory: when the last wrong answer was judged, on the time source.
+    qint64 m_wrongAtMs = 0;
     bool m_inputBlocked = false;
     bool m_closed = false;
     bool m_ending = false;

@@ -11,8 +11,10 @@ class IQuestionCycleClient {
 public:
     virtual ~IQuestionCycleClient() = default;
 
-    // Status panel 1: the standing prompt, the wrong-answer text, the text while the answer plays.
+    // Status panel 1: the standing prompt, the right- and wrong-answer texts, the text while the
+    // answer plays.
     virtual void ShowPrompt() = 0;
+    virtual void ShowRightAnswer() = 0;
     virtual void ShowWrongAnswer() = 0;
     virtual void ShowPlaying() = 0;
     // Done, Repeat, Tell and Close together.
@@ -49,7 +51,8 @@ public:
     virtual QString AskedItem() const { return {}; }
 
     // Theory pauses in ms: after a right answer and after telling when nothing plays, and
-    // before the question is shown again after the error sound.
+    // before the question is shown again after the error sound. Windows that erase a wrong
+    // answer there give a pause; the cycle stretches it so the answer stays kWrongAnswerShownMs.
     virtual int PauseAfterRight() const { return 0; }
     virtual int PauseAfterTell() const { return 0; }
     virtual int PauseAfterError() const { return 0; }

@@ -14,6 +14,7 @@
 #include "score/CScore.h"
 #include "text/TextTable.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ frmExerciseBase::frmExerciseBase(IExerciseHost& host, IExerciseKeyboard* keyboar
                                  frmOptionsBase* options, QWidget* parent,
                                  CQuestionCycle::Style style)
     : QWidget(parent), m_host(host), m_keyboard(keyboard), m_options(options),
-      m_cycle(style, *this, this, this)
+      m_cycle(style, *this, this, this), m_feedback([this](const QString& text) { setPanels(text); })
 {
     if (options)
         m_testType = options->TestType();
@@ -205,6 +206,8 @@ void frmExerciseBase::PrepareStaff(CStaffView* staff, int clef, StaffEntry entry
 {
     UseClefRegister(clef);
     const bool takesNotes = entry == StaffEntry::Notes;
+    if (takesNotes)
+        m_entryStaff = staff;
     staff->InitNotation(top, takesNotes ? m_host.NoteMenu() : nullptr,
                         takesNotes ? this : nullptr, clef);
 }
@@ -234,7 +237,14 @@ void frmExerciseBase::DoTest()
 
 void frmExerciseBase::ShowPrompt()
 {
-    ShowStatus(StandardPrompt());
+    showStanding(StandardPrompt());
+}
+
+void frmExerciseBase::ShowRightAnswer()
+{
+    QWidget* answer = m_clickingButton ? static_cast<QWidget*>(m_clickingButton.data())
+                                       : m_entryStaff.data();
+    m_feedback.Acknowledge(LoadText(kRightText), answer);
 }
 
 void frmExerciseBase::ShowWrongAnswer()
@@ -245,7 +255,7 @@ void frmExerciseBase::ShowWrongAnswer()
 void frmExerciseBase::ShowPlaying()
 {
     if (const int text = PlayingTextId())
-        ShowStatus(LoadText(text));
+        showStanding(LoadText(text));
 }
 
 void frmExerciseBase::AnnounceTimedEnd()
@@ -264,6 +274,18 @@ bool frmExerciseBase::PlayChecked() const
 }
 
 void frmExerciseBase::ShowStatus(const QString& text)
+{
+    m_feedback.End();
+    setPanels(text);
+}
+
+void frmExerciseBase::showStanding(const QString& text)
+{
+    if (!m_feedback.Defer(text))
+        ShowStatus(text);
+}
+
+void frmExerciseBase::setPanels(const QString& text)
 {
     m_panel1->setText(text);
     const QString rate = m_cycle.Session().HitRateText();
@@ -364,8 +386,32 @@ void frmExerciseBase::watchInput(QWidget* widget)
 {
     if (widget != this)
         widget->installEventFilter(this);
-    for (QWidget* child : widget->findChildren<QWidget*>())
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
         child->installEventFilter(this);
+        watchClicks(qobject_cast<QAbstractButton*>(child));
+    }
+}
+
+void frmExerciseBase::watchClicks(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    // released comes just before clicked; this window's clicked handler, connected after the
+    // family's, runs after the answer was judged.
+    connect(button, &QAbstractButton::released, this, &frmExerciseBase::buttonReleased,
+            Qt::UniqueConnection);
+    connect(button, &QAbstractButton::clicked, this, &frmExerciseBase::buttonClicked,
+            Qt::UniqueConnection);
+}
+
+void frmExerciseBase::buttonReleased()
+{
+    m_clickingButton = qobject_cast<QAbstractButton*>(sender());
+}
+
+void frmExerciseBase::buttonClicked()
+{
+    m_clickingButton = nullptr;
 }
 
 bool frmExerciseBase::blocksInput(QEvent* event) const
@@ -405,6 +451,9 @@ bool frmExerciseBase::pressDefault(QKeyEvent* event)
 
 bool frmExerciseBase::eventFilter(QObject* watched, QEvent* event)
 {
+    // A release outside a button leaves no click behind it.
+    if (isUserInput(event->type()))
+        m_clickingButton = nullptr;
     if (event->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
             watchInput(child);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/protocol/CAnswerFeedback.h"
 #include "exercises/protocol/CQuestionCycle.h"
 #include "exercises/protocol/IQuestionCycleClient.h"
 #include "midi/keyboard/ISeqReceiver.h"
@@ -46,6 +47,7 @@ public:
     static constexpr int kDoneText = TextId::Done;
     static constexpr int kRepeatText = TextId::Repeat;
     static constexpr int kWrongText = TextId::YourAnswerIsNotCorrectPlease;
+    static constexpr int kRightText = TextId::RightAnswer;
     static constexpr int kTimedEndText = TextId::EndOfTimedExercise;
 
     // options is taken over: the window unloads it when it closes. keyboard may be none.
@@ -116,7 +118,8 @@ protected:
     CQuestionCycle& EditCycle() { return m_cycle; }
     CExerciseCounters& EditCounters() { return m_cycle.Counters(); }
 
-    // Panel 1 shows text; panel 2 the hit rate once a question was counted.
+    // Panel 1 shows text (ending a right answer's acknowledgement); panel 2 the hit rate once a
+    // question was counted.
     void ShowStatus(const QString& text);
     // The buttons disabled while an answer plays.
     void setCommandsEnabled(bool enabled);
@@ -173,7 +176,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     // What the question cycle asks of every window.
+    // The prompt and the playing text wait while a right answer is acknowledged.
     void ShowPrompt() override;
+    // "Right!" and a tint on the answer: the button that gave it, else the staff notes go to.
+    void ShowRightAnswer() override;
     void ShowWrongAnswer() override;
     void ShowPlaying() override;
     void EnableCommands(bool enabled) override { setCommandsEnabled(enabled); }
@@ -188,6 +194,12 @@ private:
     void closeFrame();
     void unregisterKeyboard();
     void watchInput(QWidget* widget);
+    void watchClicks(QAbstractButton* button);
+    void buttonReleased();
+    void buttonClicked();
+    void setPanels(const QString& text);
+    // A standing text, unless a right answer is being acknowledged.
+    void showStanding(const QString& text);
     bool blocksInput(QEvent* event) const;
     // Every key once, at the first widget of the window that receives it.
     bool previewKey(QObject* receiver, QKeyEvent* event);
@@ -213,6 +225,11 @@ private:
     QPushButton* m_cmdDone = nullptr;
     QPushButton* m_cmdRepeat = nullptr;
     QList<QPointer<QWidget>> m_answerOnDoubleClick;
+    // The button whose click is being handled, so a right answer it gives can be tinted.
+    QPointer<QAbstractButton> m_clickingButton;
+    // The staff that takes the notes of an answer.
+    QPointer<QWidget> m_entryStaff;
+    CAnswerFeedback m_feedback;
     QStatusBar* m_stBar;
     QLabel* m_panel1;
     QLabel* m_panel2;

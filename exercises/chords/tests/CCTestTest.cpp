@@ -67,7 +67,7 @@ protected:
     void afterErrorSound()
     {
         keyboard.finish();
-        clock.advance(500);
+        clock.advance(CQuestionCycle::kWrongAnswerShownMs);
     }
 };
 
@@ -117,6 +117,8 @@ TEST_F(CCTest, TheMissingNotesInEitherOrderCompleteTheChordWhichThenPlays)
         expectCounters(1, 1, 0, "complete");
         ASSERT_EQ(keyboard.playedBass.size(), 1u);
         EXPECT_EQ(keyboard.playedBass[0], question.Note(1)->MIDIVal());
+        EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+        clock.advance(CAnswerFeedback::kShownMs);
         EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing chord..."));
         EXPECT_FALSE(button("cmdTell")->isEnabled());
         keyboard.finish();
@@ -153,8 +155,8 @@ TEST_F(CCTest, EveryWrongNoteCountsIsDrawnWhereItWasPutAndGoesAfterTheErrorSound
     EXPECT_EQ(w.PanelText(1), QStringLiteral("Your answer is not correct, please try again"));
     EXPECT_TRUE(inkAt(200));
     keyboard.finish();
-    clock.advance(499);
-    EXPECT_TRUE(inkAt(200));
+    clock.advance(CQuestionCycle::kWrongAnswerShownMs - 1);
+    EXPECT_TRUE(inkAt(200)) << "a wrong note stays a second";
     clock.advance(1);
     EXPECT_FALSE(inkAt(200));
     place(chordNote(2));

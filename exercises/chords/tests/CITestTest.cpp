@@ -106,6 +106,8 @@ TEST_F(CITest, WrongAnswersSoundOnlyWithPlayAndTheSameQuestionStays)
         expectCounters(1, 1, 2, play ? "with play" : "silent");
         EXPECT_EQ(keyboard.count(QStringLiteral("PlayChord")), play ? 1 : 0);
         if (play) {
+            EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+            clock.advance(CAnswerFeedback::kShownMs);
             EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing chord..."));
             EXPECT_FALSE(button("cmdDone")->isEnabled());
             keyboard.finish();

@@ -202,6 +202,8 @@ TEST_F(CFCTest, AGermanSixthWrittenInAnyOrderAndOctaveIsRightAndPlaysInItsKey)
     EXPECT_EQ(keyboard.inContext[0].label, TextId::GermanSixth1stInversion);
     EXPECT_EQ(keyboard.inContext[0].scaleType, q.scaleType);
     EXPECT_EQ(keyboard.inContext[0].chordId, 15);
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+    clock.advance(CAnswerFeedback::kShownMs);
     EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing chord..."));
     keyboard.finish();
     EXPECT_EQ(w.Counters().Pending(), 1) << "the next question follows the playback";
@@ -227,8 +229,8 @@ TEST_F(CFCTest, AWrongOrRepeatedNoteCountsAnErrorAndGoesAwayAfterTheErrorSound)
     enter(third.Note(), third.Accidental(), 5);
     EXPECT_FALSE(w.Judge().Known(2));
     keyboard.finish();
-    clock.advance(499);
-    EXPECT_TRUE(inkAt(noteX(1)));
+    clock.advance(CQuestionCycle::kWrongAnswerShownMs - 1);
+    EXPECT_TRUE(inkAt(noteX(1))) << "a wrong note stays a second";
     clock.advance(1);
     EXPECT_FALSE(inkAt(noteX(1)));
     EXPECT_TRUE(inkAt(noteX(0))) << "the found note stays";
@@ -240,7 +242,7 @@ TEST_F(CFCTest, AWrongOrRepeatedNoteCountsAnErrorAndGoesAwayAfterTheErrorSound)
     enter(letter, third.Accidental() - distance, 5);
     EXPECT_EQ(w.Counters().ErrorsInQuestion(), 2);
     keyboard.finish();
-    clock.advance(500);
+    clock.advance(CQuestionCycle::kWrongAnswerShownMs);
 
     for (int i = 2; i <= q.chord.Notes(); ++i)
         enter(q.chord.Note(i)->Note(), q.chord.Note(i)->Accidental(), 6);
@@ -293,7 +295,7 @@ TEST_F(CFCTest, NotesFromTheStaffAndTheNoteMenuAreJudgedAndAWrongOneIsDrawnWhere
     EXPECT_TRUE(inkAt(releasedAt));
     EXPECT_FALSE(inkAt(noteX(0)));
     keyboard.finish();
-    clock.advance(500);
+    clock.advance(CQuestionCycle::kWrongAnswerShownMs);
     EXPECT_FALSE(inkAt(releasedAt));
 
     for (int i = 1; i <= chord.Notes(); ++i)

@@ -218,6 +218,8 @@ TEST_F(CFITest, AWrongThenRightFunctionFromTheTreeCountsOneErrorAndPlaysInItsKey
     EXPECT_EQ(keyboard.inContext[0].label, TextId::SecondaryDominantOfTheVDegree);
     EXPECT_EQ(keyboard.inContext[0].scaleType, 1);
     EXPECT_EQ(keyboard.inContext[0].chordId, 5);
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+    clock.advance(CAnswerFeedback::kShownMs);
     EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing chord..."));
     EXPECT_EQ(w.Counters().Pending(), 0);
     keyboard.finish();

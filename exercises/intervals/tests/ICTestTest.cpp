@@ -136,11 +136,13 @@ TEST_F(ICTest, TypedRightNoteInAnyOctaveCountsAndPlaysTheInterval)
     expectCounters(1, 1, 0, "right");
     EXPECT_EQ(keyboard.played.size(), 1u);
     EXPECT_EQ(keyboard.played[0].second, first.Note2()->MIDIVal());
-    EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing interval..."));
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
     EXPECT_EQ(w.PanelText(2), QStringLiteral("100 %"));
     EXPECT_FALSE(button("cmdTell")->isEnabled());
     EXPECT_FALSE(button("cmdClose")->isEnabled());
     EXPECT_TRUE(inkAt(frmICTest::kSecondNoteX));
+    clock.advance(CAnswerFeedback::kShownMs);
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing interval..."));
 
     type(answer()); // while the answer plays nothing is judged
     expectCounters(1, 1, 0, "during playback");
@@ -165,26 +167,52 @@ TEST_F(ICTest, RightAnswerWithoutPlayingWaitsOneSecond)
     expectCounters(1, 1, 0, "right, silent");
 }
 
-TEST_F(ICTest, EnharmonicNoteIsWrongSoundsAlwaysAndDisappearsAfterTheErrorSound)
+TEST_F(ICTest, AWrongNoteStaysASecondThenTheRightOneIsSaidAndTinted)
 {
-    frmICTest& w = start(); // chkPlay unchecked: the error sound plays all the same
-    const CInterval question = w.Question();
-    answerWrong();
-    EXPECT_EQ(keyboard.count(QStringLiteral("PlayError")), 1);
-    EXPECT_EQ(w.PanelText(1), QStringLiteral("Your answer is not correct, please try again"));
-    EXPECT_EQ(w.Counters().ErrorsInQuestion(), 1);
-    EXPECT_TRUE(inkAt(frmICTest::kSecondNoteX));
+    // How long the error sound plays (-1: it cannot play) and how long after the wrong answer
+    // the note is erased: a second, or the sound and the window's half-second pause after it.
+    const struct {
+        int soundMs;
+        int erasedAfterMs;
+    } cases[] = {{-1, 1000}, {50, 1000}, {800, 1300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soundMs);
+        keyboard.refuse = c.soundMs < 0;
+        frmICTest& w = start(); // chkPlay unchecked: the error sound plays all the same
+        const CInterval question = w.Question();
+        answerWrong();
+        EXPECT_EQ(keyboard.count(QStringLiteral("PlayError")), 1);
+        EXPECT_EQ(w.PanelText(1), QStringLiteral("Your answer is not correct, please try again"));
+        EXPECT_EQ(w.Counters().ErrorsInQuestion(), 1);
+        EXPECT_TRUE(inkAt(frmICTest::kSecondNoteX));
+        if (c.soundMs >= 0) {
+            clock.advance(c.soundMs);
+            keyboard.finish();
+        }
+        clock.advance(c.erasedAfterMs - std::max(c.soundMs, 0) - 1);
+        EXPECT_TRUE(inkAt(frmICTest::kSecondNoteX));
+        clock.advance(1);
+        EXPECT_FALSE(inkAt(frmICTest::kSecondNoteX));
+        EXPECT_TRUE(inkAt(frmICTest::kFirstNoteX));
+        EXPECT_EQ(w.Question().Note2()->MIDIVal(), question.Note2()->MIDIVal()) << "same question";
 
-    keyboard.finish();
-    clock.advance(499);
-    EXPECT_TRUE(inkAt(frmICTest::kSecondNoteX)) << "the wrong note stays half a second";
-    clock.advance(1);
-    EXPECT_FALSE(inkAt(frmICTest::kSecondNoteX));
-    EXPECT_TRUE(inkAt(frmICTest::kFirstNoteX));
-    EXPECT_EQ(w.Question().Note2()->MIDIVal(), question.Note2()->MIDIVal()) << "same question";
-
-    answerRight();
-    expectCounters(1, 1, 1, "right after one wrong");
+        answerRight();
+        expectCounters(1, 1, 1, "right after one wrong");
+        EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+        const auto tint = [&w] {
+            return w.Staff()->findChild<QWidget*>(QLatin1String(CAnswerFeedback::kTintName));
+        };
+        ASSERT_NE(tint(), nullptr) << "the staff the note went to is tinted";
+        EXPECT_TRUE(tint()->isVisible());
+        clock.advance(CAnswerFeedback::kShownMs);
+        EXPECT_EQ(tint(), nullptr);
+        EXPECT_EQ(w.PanelText(1),
+                  QStringLiteral("Use mouse or keyboard to enter a note. Press F1 for help."));
+        delete window.data();
+        delete options.data();
+        keyboard.log.clear();
+    }
+    keyboard.refuse = false;
 }
 
 class ICStaffTest : public ICTest, public testing::WithParamInterface<bool> {};
@@ -222,7 +250,7 @@ TEST_P(ICStaffTest, NotesFromTheStaffAndTheNoteMenuAreJudgedToo)
     menu->Menu()->hide();
     EXPECT_EQ(w.Counters().ErrorsInQuestion(), 1);
     keyboard.finish();
-    clock.advance(500);
+    clock.advance(CQuestionCycle::kWrongAnswerShownMs);
 
     if (second.Accidental() == 0) {
         // A double click enters the natural note at the height of the release.
@@ -277,7 +305,7 @@ TEST_F(ICTest, TwoWrongThenTellThenRightCountsTwoQuestionsAndHandsTheScore)
     for (int wrong = 0; wrong < 2; ++wrong) {
         answerWrong();
         keyboard.finish();
-        clock.advance(500);
+        clock.advance(CQuestionCycle::kWrongAnswerShownMs);
     }
     button("cmdTell")->click();
     clock.advance(3000);
@@ -294,7 +322,7 @@ TEST_F(ICTest, TwoWrongThenTellThenRightCountsTwoQuestionsAndHandsTheScore)
     EXPECT_EQ(score.Hits(), 1);
     EXPECT_EQ(score.Errors(), 2);
     EXPECT_EQ(score.Repeat(), -1);
-    EXPECT_EQ(score.TestDuration(), 65);
+    EXPECT_EQ(score.TestDuration(), 66);
     EXPECT_EQ(score.Level(),
               QStringLiteral("Clef: Bass\r\n"
                              "Intervals used: minor 2nd., major 2nd., minor 3rd., major 3rd., "

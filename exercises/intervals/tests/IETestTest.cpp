@@ -319,9 +319,16 @@ TEST_F(IETest, AWrongAnswerPlaysTheErrorSoundThenReplaysTheSameQuestionAfterTheP
     }
     expectCounters(0, 0, 0, "errors wait for the next question");
     EXPECT_EQ(w.Counters().ErrorsInQuestion(), wrongs);
-    button(buttonFor(w.Question().Semitones()))->click();
+    QPushButton* right = button(buttonFor(w.Question().Semitones()));
+    right->click();
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!")) << "the wrong-answer text goes at once";
+    const auto* tint = right->findChild<QWidget*>(QLatin1String(CAnswerFeedback::kTintName));
+    ASSERT_NE(tint, nullptr) << "the button that gave the right answer is tinted";
+    EXPECT_TRUE(tint->isVisible());
     clock.advance(frmIETest::kPauseMs);
     expectCounters(1, 1, wrongs, "right after three wrong answers");
+    EXPECT_EQ(w.PanelText(1), LoadText(1076));
+    EXPECT_EQ(right->findChild<QWidget*>(QLatin1String(CAnswerFeedback::kTintName)), nullptr);
 }
 
 TEST_F(IETest, RepeatsAndToldAnswersAreCountedIntoTheScore)

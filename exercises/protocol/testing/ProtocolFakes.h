@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -181,8 +182,14 @@ public:
         : frmExerciseBase(host, keyboard, options)
     {
         setObjectName(QStringLiteral("frmFakeTest"));
-        if (withDone)
+        if (withDone) {
             AddDoneButton();
+            // Connected here as a family does, before the window watches its buttons.
+            connect(DoneButton(), &QPushButton::clicked, this, [this] {
+                if (onDone)
+                    onDone();
+            });
+        }
         auto* layout = new QVBoxLayout(FamilyArea());
         staff = new QWidget(FamilyArea());
         staff->setFocusPolicy(Qt::StrongFocus);
@@ -194,6 +201,8 @@ public:
     using frmExerciseBase::PlayBox;
     using frmExerciseBase::TellAnswer;
 
+    // What cmdDone does when clicked; nothing by default.
+    std::function<void()> onDone;
     int asked = 0;
     int shownAgain = 0;
     int told = 0;

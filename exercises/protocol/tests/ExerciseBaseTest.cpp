@@ -143,6 +143,10 @@ TEST_F(ExerciseBase, RightAndToldAnswersPlayThenAskTheNextQuestion)
         expectCounters(c.questions, c.hits, 0, c.what);
         EXPECT_EQ(w.told, c.told) << c.what;
         EXPECT_EQ(keyboard.count(QStringLiteral("PlayInterval")), 1) << c.what;
+        // A right answer is said first; the playing text follows when that moment is over.
+        EXPECT_EQ(w.PanelText(1), c.hits ? QStringLiteral("Right!") : QStringLiteral("Playing interval..."))
+            << c.what;
+        clock.advance(CAnswerFeedback::kShownMs);
         EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing interval...")) << c.what;
         EXPECT_FALSE(commandsEnabled()) << c.what;
         EXPECT_EQ(w.asked, 1) << c.what;
@@ -212,7 +216,7 @@ TEST_F(ExerciseBase, PausesRefuseInputAndResumeAfterExactlyTheirTime)
          [](FakeExercise& w) { return w.asked; }},
         {"after telling", 3000, [](FakeExercise& w) { w.TellAnswer(); },
          [](FakeExercise& w) { return w.asked; }},
-        {"after the error sound", 500,
+        {"after the error sound (the wrong answer stays a second)", 1000,
          [this](FakeExercise& w) {
              w.AnswerWrong(true);
              keyboard.finish();
@@ -247,6 +251,69 @@ TEST_F(ExerciseBase, PausesRefuseInputAndResumeAfterExactlyTheirTime)
         EXPECT_EQ(w.keys, QStringList{QStringLiteral("x")}) << c.what;
         discard();
     }
+}
+
+TEST_F(ExerciseBase, ARightAnswerIsSaidAndItsButtonTintedForAMomentOnTheClock)
+{
+    // How the right answer is given, and the widget that should be tinted (none: an answer
+    // from notes in a window without a staff that takes them).
+    const struct {
+        const char* what;
+        std::function<void(FakeExercise&)> answer;
+        const char* tinted;
+    } cases[] = {
+        {"cmdDone clicked",
+         [this](FakeExercise&) { QTest::mouseClick(button("cmdDone"), Qt::LeftButton); },
+         "cmdDone"},
+        {"Enter", [](FakeExercise& w) { QTest::keyClick(&w, Qt::Key_Return); }, "cmdDone"},
+        {"notes", [](FakeExercise& w) { w.AnswerRight(); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeExercise& w = start();
+        w.PlayBox()->setChecked(false);
+        w.onDone = [&w] { w.AnswerRight(); };
+        w.AnswerWrong(true);
+        keyboard.finish();
+        ASSERT_EQ(w.PanelText(1), QStringLiteral("Your answer is not correct, please try again"));
+        c.answer(w);
+        EXPECT_EQ(w.asked, 2) << "the next question comes at once";
+        const auto tints = [&w] {
+            return w.findChildren<QWidget*>(QLatin1String(CAnswerFeedback::kTintName));
+        };
+        for (qint64 ms : {0, CAnswerFeedback::kShownMs - 1}) {
+            clock.advance(ms);
+            EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+            ASSERT_EQ(tints().size(), c.tinted ? 1 : 0);
+            if (c.tinted) {
+                EXPECT_EQ(tints()[0]->parentWidget(), button(c.tinted));
+                EXPECT_TRUE(tints()[0]->isVisible());
+            }
+        }
+        clock.advance(1);
+        EXPECT_EQ(w.PanelText(1), QStringLiteral("prompt"));
+        EXPECT_TRUE(tints().isEmpty());
+        discard();
+    }
+}
+
+TEST_F(ExerciseBase, AnyOtherStatusEndsTheAcknowledgementAndTheNextPromptStays)
+{
+    FakeExercise& w = start();
+    w.PlayBox()->setChecked(false);
+    w.onDone = [&w] { w.AnswerRight(); };
+    QTest::mouseClick(button("cmdDone"), Qt::LeftButton);
+    w.NotifyStatus(QStringLiteral("C#"));
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("C#"));
+    EXPECT_TRUE(w.findChildren<QWidget*>(QLatin1String(CAnswerFeedback::kTintName)).isEmpty());
+    clock.advance(CAnswerFeedback::kShownMs);
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("C#")) << "nothing that waited comes back";
+    // A button that gave a wrong answer is not tinted when the right one comes from notes.
+    w.onDone = [&w] { w.AnswerWrong(false); };
+    QTest::mouseClick(button("cmdDone"), Qt::LeftButton);
+    w.AnswerRight();
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+    EXPECT_TRUE(w.findChildren<QWidget*>(QLatin1String(CAnswerFeedback::kTintName)).isEmpty());
 }
 
 TEST_F(ExerciseBase, KeysReachTheFamilyOnceWhereverTheFocusIs)

@@ -11,6 +11,7 @@ namespace {
 // An exercise window reduced to what the cycle tells it, written down in order.
 struct RecordingClient : IQuestionCycleClient, ISeqReceiver, IKbdNoteReceiver {
     void ShowPrompt() override { log << QStringLiteral("prompt"); }
+    void ShowRightAnswer() override { log << QStringLiteral("right text"); }
     void ShowWrongAnswer() override { log << QStringLiteral("wrong text"); }
     void ShowPlaying() override { log << QStringLiteral("playing text"); }
     void EnableCommands(bool enabled) override { commands = enabled; }
@@ -36,7 +37,7 @@ struct RecordingClient : IQuestionCycleClient, ISeqReceiver, IKbdNoteReceiver {
     void CloseAnswers() override { answerState = 0; }
     void QuestionStep(int step) override { answerState = step; }
     int PauseAfterRight() const override { return 1000; }
-    int PauseAfterError() const override { return 500; }
+    int PauseAfterError() const override { return afterError; }
     void NotifySeqEnd() override { cycle->SeqEnded(); }
     void kbNotifyNote(CNote&) override {}
     // Questions are named after their number; the third names none.
@@ -51,6 +52,7 @@ struct RecordingClient : IQuestionCycleClient, ISeqReceiver, IKbdNoteReceiver {
     int asked = 0;
     int answerState = -1;
     bool play = false;
+    int afterError = 500;
     bool commands = true;
     bool changeCommands = true;
 };
@@ -100,6 +102,7 @@ TEST_F(QuestionCycleTest, TheoryCountsOnJudgingAndShowsTheQuestionAgainAfterTheE
     expectCounters(0, 0, 0);
     EXPECT_FALSE(client.commands);
     EXPECT_FALSE(c.AcceptsInput()) << "no answer while the error sound plays";
+    clock.advance(600);
     keyboard.finish();
     EXPECT_TRUE(client.commands);
     EXPECT_TRUE(c.InputBlocked());
@@ -211,6 +214,63 @@ TEST_F(QuestionCycleTest, ATimedExerciseEndsOnlyWhenTheNextQuestionIsDue)
         expectCounters(1, 1, 0);
         EXPECT_EQ(client.asked, 1);
     }
+}
+
+TEST_F(QuestionCycleTest, ARightAnswerIsSaidRightAwayInBothStyles)
+{
+    for (auto style : {CQuestionCycle::Style::Theory, CQuestionCycle::Style::EarTraining}) {
+        for (bool play : {false, true}) {
+            client.log.clear();
+            client.play = play;
+            CQuestionCycle& c = start(style);
+            c.Wrong();
+            keyboard.finish();
+            clock.advance(CQuestionCycle::kEarTrainingPauseMs);
+            client.log.clear();
+            c.Right();
+            ASSERT_FALSE(client.log.isEmpty());
+            EXPECT_EQ(client.log.first(), QStringLiteral("right text")) << "play " << play;
+            EXPECT_EQ(client.log.count(QStringLiteral("right text")), 1);
+            keyboard.finish();
+        }
+    }
+}
+
+TEST_F(QuestionCycleTest, AWrongAnswerStaysASecondOrAsLongAsItsSoundAndPause)
+{
+    // The window's own pause, how long the error sound played (-1: it could not play), and
+    // when after the wrong answer the question comes back.
+    const struct {
+        int pause;
+        int soundMs;
+        int backAfterMs;
+    } cases[] = {
+        {500, -1, 1000}, {500, 0, 1000},   {500, 50, 1000},  {500, 300, 1000},
+        {500, 700, 1200}, {1500, 100, 1600}, {0, -1, 0},     {0, 150, 150},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << "pause " << t.pause << ", sound " << t.soundMs);
+        client.log.clear();
+        client.afterError = t.pause;
+        keyboard.refuse = t.soundMs < 0;
+        CQuestionCycle& c = start(CQuestionCycle::Style::Theory);
+        const qint64 wrongAt = clock.elapsedMs();
+        c.Wrong();
+        if (t.soundMs >= 0) {
+            clock.advance(t.soundMs);
+            keyboard.finish();
+        }
+        const qint64 back = wrongAt + t.backAfterMs - clock.elapsedMs();
+        if (back > 0) {
+            clock.advance(back - 1);
+            EXPECT_EQ(client.log.count(QStringLiteral("again")), 0);
+            EXPECT_FALSE(c.AcceptsInput());
+            clock.advance(1);
+        }
+        EXPECT_EQ(client.log.count(QStringLiteral("again")), 1);
+        EXPECT_TRUE(c.AcceptsInput());
+    }
+    keyboard.refuse = false;
 }
 
 TEST_F(QuestionCycleTest, EachFinishedQuestionReportsItsItemAndHowItWent)

@@ -108,7 +108,7 @@ TEST_F(SCTest, AWrongNoteCountsAtOnceAndTheScaleComesBack)
     click(expected());
     EXPECT_EQ(w.Judge().Expected(), 2) << "nothing taken while the error sounds";
     keyboard.finish();
-    clock.advance(500);
+    clock.advance(CQuestionCycle::kWrongAnswerShownMs);
     click(expected());
     EXPECT_EQ(w.Judge().Expected(), 3);
 
@@ -127,6 +127,8 @@ TEST_F(SCTest, ACompletedScalePlaysWhenAskedOrWaitsASecond)
     clickTheRest();
     expectCounters(1, 1, 0, "complete");
     EXPECT_EQ(keyboard.count(QStringLiteral("PlayScale")), 1);
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+    clock.advance(CAnswerFeedback::kShownMs);
     EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing scale..."));
     EXPECT_FALSE(button("cmdTell")->isEnabled());
     keyboard.finish();

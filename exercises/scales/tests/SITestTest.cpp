@@ -115,6 +115,8 @@ TEST_F(SITest, WrongAnswersWaitForTheNextRightOneAndSoundOnlyWithPlay)
     keyboard.finish();
     answer(w.Question().ID());
     EXPECT_EQ(keyboard.count(QStringLiteral("PlayScale")), 1);
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("Right!"));
+    clock.advance(CAnswerFeedback::kShownMs);
     EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing scale..."));
     EXPECT_FALSE(button("cmdDone")->isEnabled());
     keyboard.finish();

@@ -18,6 +18,7 @@
 #include "history/frmProgress.h"
 #include "midi/keyboard/frmKeyboard.h"
 #include "midi/piano/CKbdView.h"
+#include "notation/CGlyphs.h"
 #include "score/CScores.h"
 #include "score/frmScore.h"
 #include "store/AppPaths.h"
@@ -169,6 +170,7 @@ bool CStartup::Main()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     m_waitPointer = true;
+    CGlyphs::ReadFontAhead();
     // Boxes closing before the main window exists must not end the run.
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -373,13 +375,40 @@ struct GlyphSet {
     bool engraved = false;
 };
 
-// The engraving font's outlines, all or none: a font missing any sign is not used.
-bool loadEngraved(GlyphSet& set, const QString& file)
+struct FontFile {
+    QString path;
+    QByteArray data;
+};
+
+FontFile readFontFile()
 {
-    QFile in(file);
-    if (file.isEmpty() || !in.open(QIODevice::ReadOnly))
+    FontFile file;
+    file.path = CEngravingFontFile::Locate();
+    QFile in(file.path);
+    if (!file.path.isEmpty() && in.open(QIODevice::ReadOnly))
+        file.data = in.readAll();
+    return file;
+}
+
+std::mutex aheadMutex;
+std::shared_future<FontFile> ahead;
+
+// The file as the read ahead got it, or read now when nobody started one.
+FontFile fontFile()
+{
+    std::shared_future<FontFile> read;
+    {
+        std::lock_guard lock(aheadMutex);
+        read = ahead;
+    }
+    return read.valid() ? read.get() : readFontFile();
+}
+
+// The engraving font's outlines, all or none: a font missing any sign is not used.
+bool loadEngraved(GlyphSet& set, const QByteArray& data)
+{
+    if (data.isEmpty())
         return false;
-    const QByteArray data = in.readAll();
     const QHash<QString, int> indexes = CEngravingFontFile::GlyphIndexes(data);
     const QRawFont font(data, 4 * CStaffGeometry::kSpace * kLoadScale, QFont::PreferNoHinting);
     if (!font.isValid())
@@ -399,11 +428,11 @@ bool loadEngraved(GlyphSet& set, const QString& file)
 GlyphSet loadGlyphs()
 {
     GlyphSet set;
-    const QString file = CEngravingFontFile::Locate();
-    set.engraved = loadEngraved(set, file);
+    const FontFile file = fontFile();
+    set.engraved = loadEngraved(set, file.data);
     if (!set.engraved) {
         qCWarning(lcNotation) << "engraving font" << CEngravingFontFile::kFileName << "not usable ("
-                              << file << "), drawing our own signs";
+                              << file.path << "), drawing our own signs";
         for (size_t i = 0; i < kAllGlyphs.size(); ++i)
             set.paths[i] =
                 fitted(handDrawn(kAllGlyphs[i]), CStaffGeometry::GlyphBox(kAllGlyphs[i]));
@@ -418,6 +447,13 @@ const GlyphSet& glyphs()
 }
 
 } // namespace
+
+void CGlyphs::ReadFontAhead()
+{
+    std::lock_guard lock(aheadMutex);
+    if (!ahead.valid())
+        ahead = std::async(std::launch::async, readFontFile).share();
+}
 
 const QPainterPath& CGlyphs::Path(MusicGlyph glyph)
 {

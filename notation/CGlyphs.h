@@ -10,6 +10,9 @@
 class CGlyphs {
 public:
     static const QPainterPath& Path(MusicGlyph glyph);
+    // Starts reading the font file on a thread of its own, so the first staff drawn does not
+    // wait for the disk; later calls, and calls after the signs are in, do nothing.
+    static void ReadFontAhead();
     // Whether the signs come from the engraving font.
     static bool Engraved();
     // Our own drawing of a sign, fitted to the same box.

@@ -150,8 +150,9 @@ TEST(StaffPixels, StaffLinesAreWholePixelsOneSpaceApartAtEveryZoom)
                         const auto [top, height] = runs[line - 1];
                         EXPECT_EQ(height, thickness);
                         EXPECT_NEAR(top + height / 2.0, g.StaffLineY(line) * z.device(), 0.5);
-                        if (line > 1)
+                        if (line > 1) {
                             EXPECT_EQ(top - runs[line - 2].first, 8 * z.device());
+                        }
                     }
                 }
             }
@@ -216,8 +217,9 @@ TEST(StaffPixels, NoteHeadsAndLedgerLinesLieWhereTheGeometrySays)
                 const bool ledgerTouchesHead =
                     std::any_of(ledgerRows.begin(), ledgerRows.end(),
                                 [&](int row) { return row >= head.top() && row <= head.bottom(); });
-                if (!ledgerTouchesHead)
+                if (!ledgerTouchesHead) {
                     EXPECT_NEAR(headInk.center().y(), head.center().y(), 1.0);
+                }
                 QRect allowed = head.adjusted(-1, -1, 1, 1);
                 for (int row : g.LedgerLineYs(s))
                     allowed |=

@@ -392,14 +392,19 @@ FontFile readFontFile()
 
 std::mutex aheadMutex;
 std::shared_future<FontFile> ahead;
+// The outlines are made: nothing reads the file again.
+bool fontTaken = false;
 
 // The file as the read ahead got it, or read now when nobody started one.
 FontFile fontFile()
 {
     std::shared_future<FontFile> read;
     {
+        // Taken, not shared: the file's bytes are not kept once the outlines are made.
         std::lock_guard lock(aheadMutex);
-        read = ahead;
+        read = std::move(ahead);
+        ahead = {};
+        fontTaken = true;
     }
     return read.valid() ? read.get() : readFontFile();
 }
@@ -451,7 +456,7 @@ const GlyphSet& glyphs()
 void CGlyphs::ReadFontAhead()
 {
     std::lock_guard lock(aheadMutex);
-    if (!ahead.valid())
+    if (!ahead.valid() && !fontTaken)
         ahead = std::async(std::launch::async, readFontFile).share();
 }
 

@@ -62,7 +62,10 @@ bool runWizard(CRunState& state)
 
 void showSystemMessage(const QString& message)
 {
-    QMessageBox::warning(nullptr, RawText(kAppTitleTextId), message);
+    QMessageBox box(QMessageBox::Warning, RawText(kAppTitleTextId), message, QMessageBox::Ok);
+    // The message may name a file: shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void showWelcome(QWidget* owner)

@@ -9,5 +9,6 @@ void SystemMessage(const QString& text, QWidget* owner)
 {
     QMessageBox box(QMessageBox::Information, AppTitle(), text, QMessageBox::Ok,
                     owner ? owner : MainWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -98,8 +98,9 @@ TEST_F(CETest, ANewUserStartsEachTypeAtLevelOneWithItsLevelCount)
         EXPECT_EQ(o.LevelCount(), c.levels) << c.type;
         EXPECT_EQ(o.Level(), 1) << c.type;
         EXPECT_FALSE(o.UserDefined()) << c.type;
-        if (!c.chords.isEmpty())
+        if (!c.chords.isEmpty()) {
             EXPECT_EQ(o.Chords(), c.chords) << c.type;
+        }
         EXPECT_EQ(o.Inversions(), QList<qint32>{1}) << c.type;
         EXPECT_TRUE(o.Arpeggio()) << c.type;
         EXPECT_TRUE(o.Reference()) << c.type;

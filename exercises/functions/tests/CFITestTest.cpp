@@ -349,7 +349,7 @@ TEST_F(CFITest, TellingShowsTheLabelThenPlaysTheChordOrGoesOnAtOnce)
 
 TEST_F(CFITest, ClosingHandsTheScoreOfTypeTwentySevenWithItsLevel)
 {
-    frmCFITest& w = start(16, false, {inCMajor(NeapolitanSixth, 3)});
+    start(16, false, {inCMajor(NeapolitanSixth, 3)});
     clickNode(node(TextId::NeapolitanSixth1stInversion));
     expectCounters(1, 1, 0, "the Neapolitan node is itself the answer");
     button("cmdClose")->click();

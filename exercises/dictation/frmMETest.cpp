@@ -336,12 +336,13 @@ void frmMETest::ShowAnswer()
     m_mode = Mode::Telling;
     m_cmdContinue->Withdraw();
     drawStaff(true);
-    showSteps(m_sequence->SeqSteps());
-    ShowStatus(LoadText(TextId::PlayingMelody));
 }
 
+// A second after the whole melody is drawn, it is played with every key shown.
 void frmMETest::PlayAnswer()
 {
+    showSteps(m_sequence->SeqSteps());
+    ShowStatus(LoadText(TextId::PlayingMelody));
     if (Keyboard())
         Keyboard()->PlaySequence(m_sequence, true, 1, -1);
 }

@@ -50,6 +50,7 @@ protected:
     int PlayTextId() const override;
     QString StandardPrompt() const override;
     bool PlayChecked() const override { return false; }
+    int TellPlayDelay() const override { return 1000; }
     void PrepareExercise() override;
     void RegisterWithKeyboard() override;
     void CaptionFamily() override;

@@ -213,9 +213,17 @@ void CQuestionCycle::earTrainingTell()
     endItem(true);
     step("CloseAnswers", [this] { m_client.CloseAnswers(); });
     step("ShowAnswer", [this] { m_client.ShowAnswer(); });
+    const int delay = m_client.TellPlayDelay();
+    // What plays now stops without an end, so only the told answer's end moves the cycle on.
+    if (delay > 0 && m_keyboard)
+        step("EndSequence", [this] { m_keyboard->EndSequence(); });
     waitForEnd();
-    step("PlayAnswer", [this] { m_client.PlayAnswer(); });
-    endIfSilent();
+    Pause(delay, [this] {
+        if (m_closed)
+            return;
+        step("PlayAnswer", [this] { m_client.PlayAnswer(); });
+        endIfSilent();
+    });
 }
 
 void CQuestionCycle::earTrainingSeqEnded()

@@ -49,6 +49,8 @@ public:
     // The current question's item as the practice history lists it (an interval type, a
     // chord, a scale, a key, a function); empty keeps the question out of the history.
     virtual QString AskedItem() const { return {}; }
+    // Ear training: ms between showing a told answer and playing it.
+    virtual int TellPlayDelay() const { return 0; }
 
     // Theory pauses in ms: after a right answer and after telling when nothing plays, and
     // before the question is shown again after the error sound. Windows that erase a wrong

@@ -163,8 +163,15 @@ TEST_F(METest, TellDrawsAndPlaysTheWholeMelodyThenWaitsForContinue)
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->isVisible());
     key(1);
+    const size_t played = keyboard.starts.size();
     button("cmdTell")->click();
+    EXPECT_NE(w.PanelText(1), QStringLiteral("Playing melody...")) << "drawn first, played a second later";
+    EXPECT_EQ(keyboard.starts.size(), played);
+    clock.advance(999);
+    EXPECT_EQ(keyboard.starts.size(), played);
+    clock.advance(1);
     EXPECT_EQ(w.PanelText(1), QStringLiteral("Playing melody..."));
+    ASSERT_EQ(keyboard.starts.size(), played + 1);
     EXPECT_EQ(keyboard.starts.back(), 1);
     for (int s = 1; s <= w.Sequence().SeqSteps(); ++s)
         for (int e = 1; e <= w.Sequence().SeqStep(s).SeqEvents(); ++e)

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kDriver = "QSQLITE";
-constexpr const char* kDateFormat = "yyyy-MM-ddTHH:mm:ss";
 
 // Each step takes the file from one schema version to the next.
 const QList<QStringList>& migrationSteps()
@@ -150,7 +149,8 @@ bool CHistoryStore::Append(const HistoryScore& score, const QList<ItemReport>& i
     for (const QVariant& value :
          {QVariant(score.testType), QVariant(score.level), QVariant(score.questions),
           QVariant(score.hits), QVariant(score.errors), QVariant(score.repeats),
-          QVariant(score.duration), QVariant(score.started.toString(QLatin1String(kDateFormat))),
+          QVariant(score.duration),
+          QVariant(score.started.toString(QLatin1String(kHistoryDateFormat))),
           QVariant(score.mark)})
         query.addBindValue(value);
     bool ok = query.exec();
@@ -203,7 +203,8 @@ QList<HistoryScore> CHistoryStore::Scores(qint32 testType) const
         score.errors = query.value(5).toInt();
         score.repeats = query.value(6).toInt();
         score.duration = query.value(7).toInt();
-        score.started = QDateTime::fromString(query.value(8).toString(), QLatin1String(kDateFormat));
+        score.started =
+            QDateTime::fromString(query.value(8).toString(), QLatin1String(kHistoryDateFormat));
         score.mark = query.value(9).toInt();
         scores.append(score);
     }

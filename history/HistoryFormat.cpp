@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kDateFormat = "yyyy-MM-ddTHH:mm:ss";
-
 QString csvField(const QString& text)
 {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
@@ -27,29 +25,34 @@ QString HistoryCsvHeader()
 
 QString HistoryCsvRow(const HistoryScore& score)
 {
-    return QStringList{QString::number(score.testType),
-                       csvField(score.level),
-                       QString::number(score.questions),
-                       QString::number(score.hits),
-                       QString::number(score.errors),
-                       QString::number(score.repeats),
-                       QString::number(score.duration),
-                       score.started.toString(QLatin1String(kDateFormat)),
-                       QString::number(score.mark)}
+    return QStringList{
+        QString::number(score.testType),  csvField(score.level),
+        QString::number(score.questions), QString::number(score.hits),
+        QString::number(score.errors),    QString::number(score.repeats),
+        QString::number(score.duration),  score.started.toString(QLatin1String(kHistoryDateFormat)),
+        QString::number(score.mark)}
         .join(u',');
+}
+
+QString HistoryCsv(const QList<HistoryScore>& scores)
+{
+    QString text = HistoryCsvHeader() + u'\n';
+    for (const HistoryScore& score : scores)
+        text += HistoryCsvRow(score) + u'\n';
+    return text;
 }
 
 QString HistoryJsonLine(const HistoryScore& score)
 {
-    const QJsonObject object{{QStringLiteral("type"), score.testType},
-                             {QStringLiteral("level"), score.level},
-                             {QStringLiteral("questions"), score.questions},
-                             {QStringLiteral("hits"), score.hits},
-                             {QStringLiteral("errors"), score.errors},
-                             {QStringLiteral("repeats"), score.repeats},
-                             {QStringLiteral("duration"), score.duration},
-                             {QStringLiteral("started"),
-                              score.started.toString(QLatin1String(kDateFormat))},
-                             {QStringLiteral("mark"), score.mark}};
+    const QJsonObject object{
+        {QStringLiteral("type"), score.testType},
+        {QStringLiteral("level"), score.level},
+        {QStringLiteral("questions"), score.questions},
+        {QStringLiteral("hits"), score.hits},
+        {QStringLiteral("errors"), score.errors},
+        {QStringLiteral("repeats"), score.repeats},
+        {QStringLiteral("duration"), score.duration},
+        {QStringLiteral("started"), score.started.toString(QLatin1String(kHistoryDateFormat))},
+        {QStringLiteral("mark"), score.mark}};
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+// How a start date and time is written, in the file and in what is exported from it.
+inline constexpr const char* kHistoryDateFormat = "yyyy-MM-ddTHH:mm:ss";
+
 // One finished exercise as the history keeps it: the score window's record and its mark.
 struct HistoryScore {
     qint64 id = 0;

@@ -32,8 +32,8 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <cmath>
 
@@ -226,8 +226,9 @@ void frmProgress::ShowSnapshot(const HistorySnapshot& snapshot)
     fillWeakest();
     showStatus();
     const bool any = !snapshot.scores.isEmpty();
-    for (QWidget* control : {static_cast<QWidget*>(m_cmdPrint), static_cast<QWidget*>(m_cmdExportPNG),
-                             static_cast<QWidget*>(m_cmdExportCSV)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_cmdPrint), static_cast<QWidget*>(m_cmdExportPNG),
+          static_cast<QWidget*>(m_cmdExportCSV)})
         control->setEnabled(any);
     emit Shown();
 }
@@ -280,18 +281,18 @@ void frmProgress::drawMarks()
     }
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(value, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(marks),
-                                    static_cast<QAbstractSeries*>(average)}) {
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(marks), static_cast<QAbstractSeries*>(average)}) {
         series->attachAxis(time);
         series->attachAxis(value);
     }
     const QList<QPointF>& points = m_model.Marks();
-    m_chtMarks->setAccessibleDescription(
-        points.isEmpty() ? QString()
-                         : LoadText(TextId::MarksSummary)
-                               .arg(points.size())
-                               .arg(whole(points.back().y()))
-                               .arg(whole(m_model.MovingAverage().back().y())));
+    m_chtMarks->setAccessibleDescription(points.isEmpty()
+                                             ? QString()
+                                             : LoadText(TextId::MarksSummary)
+                                                   .arg(points.size())
+                                                   .arg(whole(points.back().y()))
+                                                   .arg(whole(m_model.MovingAverage().back().y())));
 }
 
 void frmProgress::drawWeeks()
@@ -381,15 +382,16 @@ bool frmProgress::Render(QPagedPaintDevice& device)
     title.setPointSize(14);
     title.setBold(true);
     painter.setFont(title);
-    const QString heading = LoadText(TextId::PracticeProgress) + QStringLiteral(": ") +
-                            m_cboType->currentText();
+    const QString heading =
+        LoadText(TextId::PracticeProgress) + QStringLiteral(": ") + m_cboType->currentText();
     const QRect headingRect(page.left(), page.top(), page.width(), page.height() / 12);
     painter.drawText(headingRect, Qt::AlignLeft | Qt::AlignVCenter, heading);
     // The charts and the table keep their on-screen proportions, scaled to the page's width.
     const int width = std::max(1, m_charts->width());
     const int height = m_charts->height() + m_lblWeakest->height() + m_tblWeakest->height();
-    const double scale = std::min(double(page.width()) / width,
-                                  double(page.height() - headingRect.height()) / std::max(1, height));
+    const double scale =
+        std::min(double(page.width()) / width,
+                 double(page.height() - headingRect.height()) / std::max(1, height));
     painter.translate(page.left(), headingRect.bottom());
     painter.scale(scale, scale);
     m_charts->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -422,24 +424,21 @@ bool frmProgress::ExportCsv(const QString& file) const
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    QString text = HistoryCsvHeader() + u'\n';
-    for (const HistoryScore& score : m_snapshot.scores)
-        text += HistoryCsvRow(score) + u'\n';
-    return out.write(text.toUtf8()) >= 0 && out.commit();
+    return out.write(HistoryCsv(m_snapshot.scores).toUtf8()) >= 0 && out.commit();
 }
 
 void frmProgress::exportPng()
 {
-    const QString file = m_chooseFile ? m_chooseFile(LoadText(TextId::PngFilter), QStringLiteral("png"))
-                                      : QString();
+    const QString file =
+        m_chooseFile ? m_chooseFile(LoadText(TextId::PngFilter), QStringLiteral("png")) : QString();
     if (!file.isEmpty() && !ExportPng(file))
         tellExportFailed(file);
 }
 
 void frmProgress::exportCsv()
 {
-    const QString file = m_chooseFile ? m_chooseFile(LoadText(TextId::CsvFilter), QStringLiteral("csv"))
-                                      : QString();
+    const QString file =
+        m_chooseFile ? m_chooseFile(LoadText(TextId::CsvFilter), QStringLiteral("csv")) : QString();
     if (!file.isEmpty() && !ExportCsv(file))
         tellExportFailed(file);
 }

@@ -50,8 +50,11 @@ ToolResult RunHistoryCommand(const QStringList& args)
     CHistoryStore store(file);
     if (!store.Open())
         return ToolFailure({file + QStringLiteral(": ") + store.ErrorText()});
-    QString out = csv ? HistoryCsvHeader() + u'\n' : QString();
-    for (const HistoryScore& score : store.Scores(type))
-        out += (csv ? HistoryCsvRow(score) : HistoryJsonLine(score)) + u'\n';
+    const QList<HistoryScore> scores = store.Scores(type);
+    if (csv)
+        return ToolResult{0, HistoryCsv(scores), QString()};
+    QString out;
+    for (const HistoryScore& score : scores)
+        out += HistoryJsonLine(score) + u'\n';
     return ToolResult{0, out, QString()};
 }

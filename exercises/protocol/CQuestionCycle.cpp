@@ -215,8 +215,8 @@ void CQuestionCycle::earTrainingTell()
     step("ShowAnswer", [this] { m_client.ShowAnswer(); });
     const int delay = m_client.TellPlayDelay();
     // What plays now stops without an end, so only the told answer's end moves the cycle on.
-    if (delay > 0 && m_keyboard)
-        step("EndSequence", [this] { m_keyboard->EndSequence(); });
+    if (delay > 0)
+        endSequence();
     waitForEnd();
     Pause(delay, [this] {
         if (m_closed)

@@ -1,5 +1,5 @@
 // A picture of the progress window over a few weeks of generated history, for the
-// documentation: run under an X server (bench/progress_shots.sh) it grabs the window from
+// documentation: run under an X server (docs/screenshots.sh) it grabs the window from
 // the screen. Usage: progress_shot en|es OUT.png
 #include "history/CHistoryService.h"
 #include "history/CHistoryStore.h"

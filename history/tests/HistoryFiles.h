@@ -1,8 +1,8 @@
 #pragma once
 
 #include "history/HistoryRecord.h"
+#include "store/testing/TestFiles.h"
 
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -23,18 +23,8 @@ inline HistoryScore SampleScore(qint32 type, qint32 questions, qint32 hits, qint
     return score;
 }
 
-inline QByteArray FileBytes(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void WriteBytes(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
+using TestFiles::readFile;
+using TestFiles::writeFile;
 
 // Runs statements on a connection of its own, outside the store; false at the first failure.
 inline bool RunSql(const QString& file, const QStringList& statements)

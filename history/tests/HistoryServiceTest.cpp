@@ -59,7 +59,7 @@ TEST_F(HistoryServiceTest, AppendsOnItsThreadAndAnswersOnTheCallers)
 TEST_F(HistoryServiceTest, AnUnusableFileIsToldOnceAndNeverWritten)
 {
     const QByteArray garbage = QByteArray("not a database at all ").repeated(100);
-    WriteBytes(file(), garbage);
+    writeFile(file(), garbage);
     QStringList failures;
     {
         CHistoryService service(file());
@@ -72,7 +72,7 @@ TEST_F(HistoryServiceTest, AnUnusableFileIsToldOnceAndNeverWritten)
         EXPECT_FALSE(available);
     }
     EXPECT_EQ(failures.size(), 1);
-    EXPECT_EQ(FileBytes(file()), garbage);
+    EXPECT_EQ(readFile(file()), garbage);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(HistoryStoreTest, AnUnusableFileIsReportedAndLeftByteForByte)
     QByteArray history;
     {
         writeThree();
-        history = FileBytes(file());
+        history = readFile(file());
         ASSERT_FALSE(history.isEmpty());
     }
     QByteArray torn = history;
@@ -127,10 +127,10 @@ TEST_F(HistoryStoreTest, AnUnusableFileIsReportedAndLeftByteForByte)
         SCOPED_TRACE(c.what);
         QFile::remove(file());
         if (c.sql.isEmpty())
-            WriteBytes(file(), c.bytes);
+            writeFile(file(), c.bytes);
         else
             ASSERT_TRUE(RunSql(file(), c.sql));
-        const QByteArray before = FileBytes(file());
+        const QByteArray before = readFile(file());
         {
             CHistoryStore store(file());
             EXPECT_FALSE(store.Open());
@@ -138,7 +138,7 @@ TEST_F(HistoryStoreTest, AnUnusableFileIsReportedAndLeftByteForByte)
             EXPECT_FALSE(store.Append(SampleScore(1, 1, 1, 100, 1), {}));
             EXPECT_TRUE(store.Scores().isEmpty());
         }
-        EXPECT_EQ(FileBytes(file()), before);
+        EXPECT_EQ(readFile(file()), before);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files),
                   QStringList{QStringLiteral("ana.history.sqlite")});
     }
@@ -147,7 +147,7 @@ TEST_F(HistoryStoreTest, AnUnusableFileIsReportedAndLeftByteForByte)
 TEST_F(HistoryStoreTest, ALockedFileIsReportedAndUntouched)
 {
     const QList<HistoryScore> scores = writeThree();
-    const QByteArray before = FileBytes(file());
+    const QByteArray before = readFile(file());
     QProcess writer;
     ASSERT_TRUE(startWriter(writer, "lock"));
     {
@@ -160,7 +160,7 @@ TEST_F(HistoryStoreTest, ALockedFileIsReportedAndUntouched)
     writer.closeWriteChannel();
     ASSERT_TRUE(writer.waitForFinished(30000));
     EXPECT_EQ(writer.exitCode(), 0);
-    EXPECT_EQ(FileBytes(file()), before);
+    EXPECT_EQ(readFile(file()), before);
     CHistoryStore store(file(), 0);
     ASSERT_TRUE(store.Open());
     EXPECT_EQ(store.Scores(), (QList<HistoryScore>{scores[0], scores[1], scores[2]}));

@@ -154,7 +154,7 @@ TEST_F(ProgressWindowTest, PrintsAndExportsPngAndCsv)
     const QImage image(png);
     EXPECT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 300);
-    const QStringList lines = QString::fromUtf8(FileBytes(csv)).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(readFile(csv)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1,Level 5,10,4,6,-1,600,2026-01-05T09:30:15,50")))
         << lines[1].toStdString();
@@ -166,8 +166,8 @@ TEST_F(ProgressWindowTest, PrintsAndExportsPngAndCsv)
         return true;
     });
     child<QPushButton>("cmdPrint")->click();
-    EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF"));
-    EXPECT_GT(FileBytes(pdf).size(), 2000);
+    EXPECT_TRUE(readFile(pdf).startsWith("%PDF"));
+    EXPECT_GT(readFile(pdf).size(), 2000);
 }
 
 } // namespace

@@ -31,19 +31,6 @@ QByteArray str(const QByteArray& bytes) {
     return le16(int(bytes.size())) + bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write the test file");
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 std::optional<CError> errorOf(const std::function<void()>& call) {
     try {
         call();

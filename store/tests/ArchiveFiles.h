@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CError.h"
+#include "store/testing/TestFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +20,8 @@ QByteArray le32(qint32 value);
 // A counted Latin-1 string as the archive stores it.
 QByteArray str(const QByteArray& bytes);
 
-void writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
+using TestFiles::readFile;
+using TestFiles::writeFile;
 
 // The CError the call throws; none when it returns normally.
 std::optional<CError> errorOf(const std::function<void()>& call);

@@ -9,6 +9,14 @@
 
 namespace {
 
+// A painter squeezed to nothing draws nothing.
+bool invert(const QTransform& device, QTransform& back)
+{
+    bool invertible = false;
+    back = device.inverted(&invertible);
+    return invertible;
+}
+
 // Device pixels a horizontal line of this thickness covers: at least one, whole ones.
 double deviceThickness(const QTransform& device, double thickness)
 {
@@ -26,9 +34,8 @@ void fillLine(QPainter& painter, double left, double right, double y, double thi
               const QColor& ink)
 {
     const QTransform device = painter.deviceTransform();
-    bool invertible = false;
-    const QTransform back = device.inverted(&invertible);
-    if (!invertible)
+    QTransform back;
+    if (!invert(device, back))
         return;
     const QPointF a = device.map(QPointF(left, y));
     const QPointF b = device.map(QPointF(right, y));
@@ -50,9 +57,8 @@ void CStaffPainter::PaintGlyph(QPainter& painter, MusicGlyph glyph, QPointF orig
     // The origin sits on the centre of a staff line drawn at its height, so heads and signs
     // meet the lines the same way at every size.
     const QTransform device = painter.deviceTransform();
-    bool invertible = false;
-    const QTransform back = device.inverted(&invertible);
-    if (!invertible)
+    QTransform back;
+    if (!invert(device, back))
         return;
     const QPointF d = device.map(origin);
     const double rows = deviceThickness(device, CStaffGeometry::kStaffLineThickness);

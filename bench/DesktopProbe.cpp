@@ -189,7 +189,10 @@ int main(int argc, char** argv)
     const double rss = statusMiB(pid, "VmRSS:");
     const double shared = statusMiB(pid, "RssShmem:");
     // Where the memory lies, to stderr: bench/desktop_bench.sh shows it with --smaps.
+    // AURILO_PROBE_SMAPS holds the smallest mapping to show, in KiB (1024 if not a number).
     if (qEnvironmentVariableIsSet("AURILO_PROBE_SMAPS")) {
+        bool number = false;
+        const long long least = qEnvironmentVariableIntValue("AURILO_PROBE_SMAPS", &number);
         QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
         if (smaps.open(QIODevice::ReadOnly)) {
             QMap<QByteArray, long long> kib;
@@ -202,7 +205,7 @@ int main(int argc, char** argv)
                     kib[name] += fields.value(1).toLongLong();
             }
             for (auto it = kib.begin(); it != kib.end(); ++it)
-                if (it.value() >= 1024)
+                if (it.value() >= (number ? least : 1024))
                     std::fprintf(stderr, "%8lld KiB %s\n", it.value(), it.key().constData());
         }
     }

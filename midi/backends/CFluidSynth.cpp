@@ -3,6 +3,8 @@
 #include <fluidsynth.h>
 
 #include "base/CTimeSource.h"
+#include "midi/backends/CSoundFontSubset.h"
+#include "midi/backends/CSoundFontView.h"
 #include "midi/backends/CSynthAudio.h"
 
 #include <QFile>
@@ -10,6 +12,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -25,6 +29,12 @@ constexpr int Periods = 2;
 constexpr int Polyphony = 64;
 // General MIDI's percussion channel.
 constexpr int DrumChannel = 9;
+
+// The program a program change selects.
+int programOf(quint32 message)
+{
+    return static_cast<int>((message >> 8) & 0x7Fu);
+}
 
 int channelOf(quint32 message)
 {
@@ -75,6 +85,7 @@ void apply(fluid_synth_t* synth, quint32 message)
 
 struct CFluidSynth::Impl {
     QString soundFont;
+    QByteArray path;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
 
@@ -104,17 +115,20 @@ struct CFluidSynth::Impl {
     bool drumsAsked = false;
     // Worker only: the drum kit's samples are in.
     bool drumsIn = false;
+    // Worker only: the soundfont's presets, when it is loaded a program number at a time, and
+    // the program numbers loaded so far.
+    std::optional<CSoundFontSubset> subset;
+    std::set<int> programsIn;
 
     void run()
     {
         if (gate.valid())
             gate.wait();
-        const QByteArray path = QFile::encodeName(soundFont);
         // The drum kit holds more samples than the piano: they are read when the drum channel
         // is first used, not with the soundfont.
         fluid_synth_set_channel_type(synth, DrumChannel, CHANNEL_TYPE_MELODIC);
         fluid_synth_bank_select(synth, DrumChannel, 0);
-        const bool ok = fluid_synth_sfload(synth, path.constData(), 1) != FLUID_FAILED;
+        const bool ok = loadSoundFont();
         {
             std::lock_guard lock(queueMutex);
             loadFailed = !ok;
@@ -135,6 +149,34 @@ struct CFluidSynth::Impl {
         }
     }
 
+    // Program 0 in every bank, the piano and the drum kit, where every channel starts and
+    // where the synthesizer falls back to for a program the soundfont lacks; other programs
+    // come when selected.
+    bool loadSoundFont()
+    {
+        path = QFile::encodeName(soundFont);
+        subset = CSoundFontSubset::Read(soundFont);
+        if (subset && loadProgram(0, true))
+            return true;
+        // A file whose presets we cannot follow, or without program 0, is loaded whole.
+        subset.reset();
+        return fluid_synth_sfload(synth, path.constData(), 1) != FLUID_FAILED;
+    }
+
+    // Loads the presets of program in every bank, once; the first load resets the channels,
+    // so that each selects its instrument from it.
+    bool loadProgram(int program, bool first = false)
+    {
+        if (!subset || !programsIn.insert(program).second)
+            return false;
+        const QByteArray presetData = subset->presetData({program});
+        if (presetData.isEmpty())
+            return false;
+        const CSoundFontView view(path, subset->header(presetData.size()),
+                                  subset->presetDataOffset(), presetData);
+        return fluid_synth_sfload(synth, path.constData(), first ? 1 : 0) != FLUID_FAILED;
+    }
+
     // Plays the queue in order, outside the lock, until it stays empty.
     void drain()
     {
@@ -152,6 +194,8 @@ struct CFluidSynth::Impl {
             for (quint32 message : batch) {
                 if (channelOf(message) == DrumChannel)
                     selectDrums();
+                if (selectsProgram(message))
+                    loadProgram(programOf(message));
                 apply(synth, message);
             }
         }
@@ -223,6 +267,7 @@ CFluidSynth::CFluidSynth(QString soundFont) : d(std::make_unique<Impl>())
     fluid_settings_setint(d->settings, "audio.periods", Periods);
     fluid_settings_setint(d->settings, "audio.jack.autoconnect", 1);
     d->synth = new_fluid_synth(d->settings);
+    fluid_synth_add_sfloader(d->synth, CSoundFontView::NewLoader(d->settings));
     d->output();
 }
 
@@ -375,4 +420,16 @@ int CFluidSynth::polyphony() const
 int CFluidSynth::activeVoices() const
 {
     return fluid_synth_get_active_voice_count(d->synth);
+}
+
+int CFluidSynth::presets() const
+{
+    int count = 0;
+    for (int i = 0; i < fluid_synth_sfcount(d->synth); ++i) {
+        fluid_sfont_t* font = fluid_synth_get_sfont(d->synth, i);
+        fluid_sfont_iteration_start(font);
+        while (fluid_sfont_iteration_next(font))
+            ++count;
+    }
+    return count;
 }

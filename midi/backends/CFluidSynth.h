@@ -6,12 +6,11 @@
 #include <future>
 #include <memory>
 
-// The built-in General MIDI synthesizer. Only the samples of the instruments in use are read:
-// the soundfont's presets load on a worker thread, the piano with the soundfont, the drum kit
-// when the percussion channel is first used, any other instrument when a program change
-// selects it. Messages sent while a
-// load is under way are queued in order and played the moment it is done, so no caller waits
-// for the disk. Sound goes either to the desktop's audio output, which rests after a few
+// The built-in General MIDI synthesizer. Only the instruments in use are read: on a worker
+// thread, the piano and the drum kit's presets with the soundfont, the drum kit's samples when
+// the percussion channel is first used, any other instrument when a program change selects
+// it. Messages sent while a load is under way are queued in order and played the moment it is
+// done, so no caller waits for the disk. Sound goes either to the desktop's audio output, which rests after a few
 // seconds of silence, or, for tests and benchmarks, into buffers rendered on request.
 class CFluidSynth {
 public:
@@ -69,6 +68,8 @@ public:
     double sampleRate() const;
     int polyphony() const;
     int activeVoices() const;
+    // Presets the synthesizer holds; call after settle().
+    int presets() const;
 
 private:
     struct Impl;

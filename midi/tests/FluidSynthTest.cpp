@@ -3,8 +3,11 @@
 #include "midi/backends/CFluidSynth.h"
 #include "midi/backends/CFluidSynthPlatform.h"
 #include "midi/tests/PitchProbe.h"
+#include "midi/tests/TinySoundFont.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -125,6 +128,39 @@ TEST(FluidSynthTest, AMissingSoundFontLeavesTheSynthSilentWithoutQueueing)
     synth.send(noteOn(69));
     EXPECT_EQ(synth.pending(), 0);
     EXPECT_LT(PitchProbe::rms(listen(synth, 0.3)), 1e-4);
+}
+
+// The piano and the drum kit, program 0, come with the soundfont; every bank of another program
+// comes when a program change first selects it, and once.
+TEST(FluidSynthTest, AnInstrumentIsReadWhenItsProgramIsFirstSelected)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tiny.sf2"));
+    ASSERT_TRUE(TinySoundFont::write(TinySoundFont::fixture(), path));
+    CFluidSynth synth(path);
+    ASSERT_TRUE(synth.loaded().get());
+    synth.settle();
+    EXPECT_EQ(synth.presets(), 2);
+    const std::pair<int, int> steps[]{{73, 4}, {73, 4}, {9, 4}, {20, 5}, {5, 6}};
+    for (const auto& [program, presets] : steps) {
+        synth.send(0xC1u | quint32(program) << 8);
+        synth.settle();
+        EXPECT_EQ(synth.presets(), presets) << program;
+    }
+}
+
+// A soundfont without program 0 has nothing to start the channels on: it is read whole.
+TEST(FluidSynthTest, ASoundFontWithoutProgramZeroIsReadWhole)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tiny.sf2"));
+    TinySoundFont::Font font = TinySoundFont::fixture();
+    font.presets.removeIf([](const TinySoundFont::Preset& preset) { return preset.program == 0; });
+    ASSERT_TRUE(TinySoundFont::write(font, path));
+    CFluidSynth synth(path);
+    ASSERT_TRUE(synth.loaded().get());
+    synth.settle();
+    EXPECT_EQ(synth.presets(), int(font.presets.size()));
 }
 
 TEST(FluidSynthPlatformTest, CMIDIOpensTheSynthFirstAndItPlaysA4)

@@ -188,8 +188,8 @@ int main(int argc, char** argv)
     at(mappedMs + 5000);
     const double rss = statusMiB(pid, "VmRSS:");
     const double shared = statusMiB(pid, "RssShmem:");
-    // Where the memory lies, to stderr: bench/desktop_bench.sh shows it with --smaps.
-    // AURILO_PROBE_SMAPS holds the smallest mapping to show, in KiB (1024 if not a number).
+    // Where the memory lies, to stderr, when AURILO_PROBE_SMAPS is set: the resident KiB of each
+    // mapping of at least that many KiB (1024 if it is not a number).
     if (qEnvironmentVariableIsSet("AURILO_PROBE_SMAPS")) {
         bool number = false;
         const long long least = qEnvironmentVariableIntValue("AURILO_PROBE_SMAPS", &number);

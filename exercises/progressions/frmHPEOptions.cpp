@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,8 +19,12 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -387,14 +392,48 @@ bool frmHPEOptions::loadLibraries()
     m_lblPBVal->clear();
     m_picPB->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Library files are small: they are read here, the bar repainted after every pack.
-    LibraryShelf::Loaded loaded = LibraryShelf::Load(
-        paths, [this](qint32 value, qint32 max) { showProgress(value, max); });
+    LibraryShelf::Loaded loaded = readLibraries(paths);
     QApplication::restoreOverrideCursor();
     m_picPB->hide();
     m_loaded = std::make_shared<CSeqLib>(std::move(loaded.lib));
     m_libs = loaded.names;
     return !m_loaded->SeqPacks().empty();
+}
+
+// A read this short is not worth a turn of the event loop; a longer one (a library of a million
+// packs takes seconds) leaves the windows painting, the bar among them, while input waits, so
+// that nothing is chosen twice or started elsewhere before the libraries are in.
+constexpr int kQuickReadMs = 50;
+
+LibraryShelf::Loaded frmHPEOptions::readLibraries(const QStringList& paths)
+{
+    LibraryShelf::Loaded loaded;
+    if (paths.isEmpty())
+        return loaded;
+    QEventLoop waiting;
+    int shownPercent = -1;
+    const auto progress = [&](qint32 value, qint32 maximum) {
+        // A library of a million packs must not flood the window with a million updates.
+        const int percent = int(qint64(value) * 100 / std::max(1, maximum));
+        if (percent == shownPercent && value != maximum)
+            return;
+        shownPercent = percent;
+        QMetaObject::invokeMethod(this, [this, value, maximum] { showProgress(value, maximum); },
+                                  Qt::QueuedConnection);
+    };
+    std::unique_ptr<QThread> reader(QThread::create([&, gate = m_readGate] {
+        if (gate.valid())
+            gate.wait();
+        loaded = LibraryShelf::Load(paths, progress);
+    }));
+    connect(reader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    reader->start();
+    if (!reader->wait(QDeadlineTimer(m_readGate.valid() ? 0 : kQuickReadMs)))
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    reader->wait();
+    // The last report may still wait in the queue.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return loaded;
 }
 
 void frmHPEOptions::showProgress(qint32 value, qint32 maximum)

@@ -4,6 +4,8 @@
 #include "exercises/progressions/LibraryShelf.h"
 #include "exercises/protocol/frmOptionsBase.h"
 
+#include <future>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -42,6 +44,8 @@ public:
 
     // The progress panel's bar, shown while libraries load.
     QProgressBar* ProgressBar() const { return m_pb; }
+    // Test hook: libraries are read once gate opens, the window waiting in its loop meanwhile.
+    void holdReadsUntil(std::shared_future<void> gate) { m_readGate = std::move(gate); }
     bool StartsWithoutShowing() const override { return OK(); }
 
 protected:
@@ -68,8 +72,11 @@ private:
     void refreshTempoLabel();
     // Loads the checked libraries, showing the progress; false when no pack was loaded.
     bool loadLibraries();
+    // Reads the libraries on a thread of their own while this one goes on painting.
+    LibraryShelf::Loaded readLibraries(const QStringList& paths);
     void showProgress(qint32 value, qint32 maximum);
 
+    std::shared_future<void> m_readGate;
     QList<LibraryShelf::Entry> m_entries;
     std::shared_ptr<CSeqLib> m_loaded;
     QStringList m_libs;

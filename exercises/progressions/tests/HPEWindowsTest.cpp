@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <QCheckBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -191,6 +194,28 @@ TEST_F(HPEWindows, TwoLibrariesLoadTogetherWithTheirNamesAndFamilies)
     EXPECT_EQ(o.Libs(), QStringList({QStringLiteral("Cadences"), QStringLiteral("Inversions")}));
     EXPECT_TRUE(o.Record().lib->UseInversions());
     EXPECT_TRUE(o.UserDefined());
+}
+
+// While a long read goes on, the window thread keeps turning its loop (timers, painting) and
+// the libraries still come in whole, the bar at its end.
+TEST_F(HPEWindows, ALongReadLeavesTheWindowThreadTurning)
+{
+    Library(dir(), QStringLiteral("Cadences"), 12, kFourChords);
+    Library(dir(), QStringLiteral("Inversions"), 8, kFourChords, true);
+    frmHPEOptions& o = openOptions();
+    o.setRowChecked(2, true);
+    std::promise<void> gate;
+    o.holdReadsUntil(gate.get_future().share());
+    bool turned = false;
+    QTimer::singleShot(0, &o, [&] {
+        turned = true;
+        gate.set_value();
+    });
+    ok(&o);
+    EXPECT_TRUE(turned);
+    ASSERT_TRUE(o.OK());
+    EXPECT_EQ(o.SeqLib().SeqPacks().size(), 20u);
+    EXPECT_EQ(o.ProgressBar()->value(), 20);
 }
 
 TEST_F(HPEWindows, AskingTheKeyNeedsAnyKeyAndNoReferenceChord)

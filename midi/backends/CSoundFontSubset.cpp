@@ -1,7 +1,10 @@
 #include "midi/backends/CSoundFontSubset.h"
 
+#include "base/LogCategories.h"
+
 #include <QFile>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QtEndian>
 
 #include <algorithm>
@@ -41,6 +44,13 @@ QByteArray littleU32(quint32 value)
     return bytes;
 }
 
+// Why a file is loaded whole, for whoever wonders where the memory went.
+std::nullopt_t notFollowed(const char* why)
+{
+    qCInfo(lcMidi) << "soundfont read whole:" << why;
+    return std::nullopt;
+}
+
 QByteArray chunk(const char* id, const QByteArray& body)
 {
     return QByteArray(id, 4) + littleU32(quint32(body.size())) + body;
@@ -62,29 +72,29 @@ std::optional<CSoundFontSubset> CSoundFontSubset::Read(QIODevice& file)
     font.m_header = file.read(12);
     if (font.m_header.size() != 12 || !font.m_header.startsWith("RIFF")
         || font.m_header.mid(8) != "sfbk")
-        return std::nullopt;
+        return notFollowed("not a RIFF soundfont");
     const qint64 end = std::min<qint64>(file.size(), 8 + qint64(u32(font.m_header.data() + 4)));
     for (qint64 pos = 12; pos + 12 <= end;) {
         if (!file.seek(pos))
-            return std::nullopt;
+            return notFollowed("a chunk past the end of the file");
         const QByteArray head = file.read(12);
         if (head.size() != 12)
-            return std::nullopt;
+            return notFollowed("a chunk past the end of the file");
         const qint64 size = u32(head.data() + 4);
         if (head.startsWith("LIST") && head.mid(8) == "pdta") {
             if (size < 4 || size > PresetDataLimit || pos + 8 + size > end)
-                return std::nullopt;
+                return notFollowed("preset data past the end of the file");
             font.m_presetDataOffset = pos;
-            if (!font.readPresetData(file.read(size - 4)))
-                return std::nullopt;
+            if (const char* problem = font.readPresetData(file.read(size - 4)))
+                return notFollowed(problem);
             return font;
         }
         pos += 8 + size + (size & 1);
     }
-    return std::nullopt;
+    return notFollowed("no preset data");
 }
 
-bool CSoundFontSubset::readPresetData(const QByteArray& list)
+const char* CSoundFontSubset::readPresetData(const QByteArray& list)
 {
     m_presets.ids = {"phdr", "pbag", "pmod", "pgen"};
     m_presets.bagField = 24;
@@ -100,22 +110,28 @@ bool CSoundFontSubset::readPresetData(const QByteArray& list)
     for (qsizetype pos = 0; pos + 8 <= list.size();) {
         const qint64 size = u32(list.constData() + pos + 4);
         const auto it = chunks.find(list.mid(pos, 4));
-        if (it == chunks.end() || pos + 8 + size > list.size() || size % it->second != 0
-            || size < it->second || !it->first->bytes.isEmpty())
-            return false;
+        if (it == chunks.end() || !it->first->bytes.isEmpty())
+            return "an unknown or repeated chunk in the preset data";
+        if (pos + 8 + size > list.size() || size % it->second != 0 || size < it->second)
+            return "a preset data chunk of the wrong size";
         it->first->bytes = list.mid(pos + 8, size);
         it->first->size = it->second;
         ++found;
         pos += 8 + size;
     }
-    return found == chunks.size() && m_presets.headers.count() >= 2
-           && consistent(m_presets, InstrumentGenerator, m_instruments.headers.count() - 1)
-           && consistent(m_instruments, SampleGenerator, m_samples.count() - 1);
+    if (found != chunks.size())
+        return "a preset data chunk missing";
+    if (m_presets.headers.count() < 2)
+        return "no presets";
+    if (const char* problem =
+            consistent(m_presets, InstrumentGenerator, m_instruments.headers.count() - 1))
+        return problem;
+    return consistent(m_instruments, SampleGenerator, m_samples.count() - 1);
 }
 
 // Every index of the level stays inside the chunk it points into, in order, and every zone
 // names an instrument or sample that exists: then no subset can read outside the data.
-bool CSoundFontSubset::consistent(const Level& level, int refGenerator, int refCount) const
+const char* CSoundFontSubset::consistent(const Level& level, int refGenerator, int refCount) const
 {
     const auto ordered = [](const Records& records, int field, int limit) {
         int last = 0;
@@ -127,16 +143,15 @@ bool CSoundFontSubset::consistent(const Level& level, int refGenerator, int refC
         }
         return true;
     };
-    if (level.headers.count() < 1 || level.bags.count() < 1)
-        return false;
-    if (!ordered(level.headers, level.bagField, level.bags.count() - 1)
-        || !ordered(level.bags, 0, level.generators.count() - 1)
+    if (!ordered(level.headers, level.bagField, level.bags.count() - 1))
+        return "zones out of order or past their chunk";
+    if (!ordered(level.bags, 0, level.generators.count() - 1)
         || !ordered(level.bags, 2, level.modulators.count() - 1))
-        return false;
+        return "generators or modulators out of order or past their chunk";
     for (int g = 0; g + 1 < level.generators.count(); ++g)
         if (u16(level.generators.at(g)) == refGenerator && u16(level.generators.at(g) + 2) >= refCount)
-            return false;
-    return true;
+            return "a zone naming an instrument or sample that is not there";
+    return nullptr;
 }
 
 QByteArray CSoundFontSubset::header(qint64 presetDataSize) const

@@ -16,7 +16,7 @@
 class CSoundFontSubset {
 public:
     // Nothing when the file is not a soundfont whose preset data we can follow to the last
-    // index: such a file is loaded whole and judged by the synthesizer alone.
+    // index (the reason is logged): such a file is loaded whole and judged by the synthesizer.
     static std::optional<CSoundFontSubset> Read(const QString& path);
     static std::optional<CSoundFontSubset> Read(QIODevice& file);
 
@@ -47,8 +47,9 @@ private:
         Records generators;
     };
 
-    bool readPresetData(const QByteArray& list);
-    bool consistent(const Level& level, int refGenerator, int refCount) const;
+    // Each returns what is wrong with the data, or nothing.
+    const char* readPresetData(const QByteArray& list);
+    const char* consistent(const Level& level, int refGenerator, int refCount) const;
     static QList<int> referenced(const Level& level, const QList<int>& headers, int generator);
     static QByteArray build(const Level& level, const QList<int>& headers, int generator,
                             const QHash<int, int>& renumber);

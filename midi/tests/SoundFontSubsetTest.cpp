@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QLoggingCategory>
 
 #include <functional>
 
@@ -78,6 +79,12 @@ TEST(SoundFontSubsetTest, AProgramTheSoundFontLacksGivesNoPresetData)
     EXPECT_TRUE(subset->presetData({}).isEmpty());
 }
 
+// The reason each file is not followed is logged; these tests make hundreds of such files.
+struct QuietReasons {
+    QuietReasons() { QLoggingCategory::setFilterRules(QStringLiteral("aurilo.midi.info=false")); }
+    ~QuietReasons() { QLoggingCategory::setFilterRules(QString()); }
+};
+
 // Where a chunk's body begins in a soundfont's bytes.
 qsizetype bodyOf(const QByteArray& file, const char* id)
 {
@@ -99,6 +106,7 @@ qsizetype referenceOf(const QByteArray& file, const char* id, int generator)
 
 TEST(SoundFontSubsetTest, AFileWhoseIndexesDoNotHoldIsNotFollowed)
 {
+    const QuietReasons quiet;
     const QByteArray good = bytes(fixture());
     const std::vector<std::pair<const char*, std::function<void(QByteArray&)>>> faults{
         {"not RIFF", [](QByteArray& f) { f.replace(0, 4, "RIFX"); }},
@@ -125,6 +133,7 @@ TEST(SoundFontSubsetTest, AFileWhoseIndexesDoNotHoldIsNotFollowed)
 // Whatever a byte of the preset data holds, reading and viewing stay inside the data.
 TEST(SoundFontSubsetTest, EveryByteOfThePresetDataMayBeWrongWithoutHarm)
 {
+    const QuietReasons quiet;
     const QByteArray good = bytes(fixture());
     QSet<int> everyProgram;
     for (int p = 0; p < 128; ++p)

@@ -1,10 +1,14 @@
 #include "app/MainMenuTable.h"
 #include "app/frmAbout.h"
+#include "app/frmBienvenido.h"
+#include "app/frmInitWiz.h"
 #include "app/frmNavigator.h"
 #include "app/help/HelpFiles.h"
 #include "app/help/ShowHelp.h"
 #include "app/help/frmHelp.h"
 #include "app/tests/ExerciseEndToEnd.h"
+#include "exercises/progressions/frmAnalysis.h"
+#include "exercises/progressions/frmHPETest.h"
 #include "exercises/progressions/tests/ProgressionFixtures.h"
 #include "exercises/protocol/SystemMessage.h"
 #include "midi/keyboard/frmKeyboard.h"
@@ -262,6 +266,39 @@ protected:
         }
     }
 
+    // The progression exercise asks for each chord's analysis in a dialog of its own.
+    void walkAnalysis()
+    {
+        ModalDriver<frmOptionsBase> options([](frmOptionsBase* o) { checkOk(*o); });
+        main().Action(TestTypes::HarmonicProgressionEarTraining);
+        auto* w = qobject_cast<frmHPETest*>(main().CurrentExercise());
+        ASSERT_NE(w, nullptr);
+        for (int i = 0; i < 600 && w->CurrentState() != frmHPETest::State::Waiting; ++i)
+            clock.advance(100);
+        ASSERT_EQ(w->CurrentState(), frmHPETest::State::Waiting);
+        auditModal<frmAnalysis>(QStringLiteral("analysis dialog"),
+                                [w] { w->ChordButton(1)->click(); });
+        closeExercise();
+    }
+
+    // First-run windows: the wizard's three pages (last: its language page sets the language)
+    // and the welcome box.
+    void walkFirstRun()
+    {
+        frmBienvenido welcome(&main());
+        welcome.show();
+        audit(&welcome, QStringLiteral("welcome box"));
+        welcome.close();
+        frmInitWiz wizard(RunState());
+        wizard.show();
+        for (int page = 0; page < 3; ++page) {
+            if (page > 0)
+                button(wizard, "cmdNext")->click();
+            audit(&wizard, QStringLiteral("wizard"));
+        }
+        wizard.close();
+    }
+
     void walkTools()
     {
         for (ToolKind kind : {ToolKind::Interval, ToolKind::Scale, ToolKind::Chord}) {
@@ -304,6 +341,7 @@ protected:
         main().Navigator()->hide();
 
         walkExercises();
+        walkAnalysis();
         walkTools();
 
         main().Menus()->Entry(QStringLiteral("mnuViewItem_2"))->trigger();
@@ -311,20 +349,19 @@ protected:
 
         // The score window's dialogs need a row: the last exercise left one.
         auto* list = score().findChild<QTreeWidget*>(QStringLiteral("lwScores"));
-        if (list->topLevelItemCount() > 0) {
-            list->setCurrentItem(list->topLevelItem(0));
-            auditModal<QDialog>(QStringLiteral("score dialog"), [this] {
-                main().Menus()->Entry(QStringLiteral("mnuScoreItem_0"))->trigger();
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        list->setCurrentItem(list->topLevelItem(0));
+        // Details, formula and print options.
+        for (const char* entry : {"mnuScoreItem_0", "mnuScoreItem_1", "mnuScoreItem_3"})
+            auditModal<QDialog>(QStringLiteral("score dialog"), [this, entry] {
+                main().Menus()->Entry(QLatin1String(entry))->trigger();
             });
-            auditModal<QDialog>(QStringLiteral("score dialog"), [this] {
-                main().Menus()->Entry(QStringLiteral("mnuScoreItem_1"))->trigger();
-            });
-        }
 
         walkBoxes();
         main().Menus()->Entry(QStringLiteral("mnuHelpItem_0"))->trigger();
         audit(HelpWindow(), QStringLiteral("help"));
         delete HelpWindow();
+        walkFirstRun();
     }
 
     QString summary() const
@@ -356,7 +393,8 @@ TEST_F(AccessibilityWalk, EveryControlOfEveryWindowIsNamedAndReachableInBothLang
     }
     for (const char* kind :
          {"main", "keyboard", "score", "navigator", "exercise options", "exercise", "tool",
-          "progress", "score dialog", "message box", "options dialog", "about box", "help"})
+          "progress", "score dialog", "message box", "options dialog", "about box", "help",
+          "analysis dialog", "welcome box", "wizard"})
         EXPECT_TRUE(looked.count(QLatin1String(kind))) << kind;
     EXPECT_EQ(looked[QStringLiteral("exercise")], 2 * 2 * TestTypes::Count);
     EXPECT_TRUE(failures.empty()) << summary().toStdString();

@@ -76,6 +76,30 @@ bool insideCompound(const QWidget* w, const QWidget* window)
     return qobject_cast<const QScrollBar*>(w) || w->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// A text as a name carries it: no access key, dots or closing colon.
+QString plain(const QString& text)
+{
+    QString bare = withoutDecoration(text);
+    if (bare.endsWith(u':'))
+        bare.chop(1);
+    return bare.trimmed();
+}
+
+// The program's English texts that no Spanish text repeats: a Spanish window shows none.
+const std::set<QString>& englishOnly()
+{
+    static const std::set<QString> texts = [] {
+        std::set<QString> english, spanish, only;
+        for (int id : AllTextIds())
+            (id < Lang::Spanish + 1000 ? english : spanish).insert(plain(RawText(id)));
+        for (const QString& text : english)
+            if (!spanish.count(text))
+                only.insert(text);
+        return only;
+    }();
+    return texts;
+}
+
 // The staff and the piano are painted by the program: a screen reader hears only their names.
 bool drawnByUs(const QWidget* w)
 {
@@ -121,6 +145,8 @@ protected:
         main().close();
         startup.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A new user: the profile written at shutdown would bring its language back.
+        QFile::remove(RunState().UserProfileFile());
         resetRunState();
         writeOptions(AppPaths::DefaultOptionsFile(), lang);
         language = lang == Lang::Spanish ? QStringLiteral("[es] ") : QStringLiteral("[en] ");
@@ -181,8 +207,11 @@ protected:
                 !drawnByUs(w))
                 continue;
             const QString control = where + u'/' + label(w);
-            if (accessibleName(w).isEmpty())
+            const QString name = accessibleName(w);
+            if (name.isEmpty())
                 report(kind, control + QLatin1String(": no accessible name"));
+            else if (CurrentLang() == Lang::Spanish && englishOnly().count(plain(name)))
+                report(kind, control + QLatin1String(": named in English: ") + name);
             // The staff takes no focus: notes typed anywhere in its window reach it.
             const bool takesFocus = w->focusPolicy() != Qt::NoFocus || !drawnByUs(w);
             if (takesFocus && !reachable(w, menus) && !hoverOnly(w))
@@ -397,6 +426,7 @@ TEST_F(AccessibilityWalk, EveryControlOfEveryWindowIsNamedAndReachableInBothLang
           "analysis dialog", "welcome box", "wizard"})
         EXPECT_TRUE(looked.count(QLatin1String(kind))) << kind;
     EXPECT_EQ(looked[QStringLiteral("exercise")], 2 * 2 * TestTypes::Count);
+    EXPECT_EQ(CurrentLang(), Lang::Spanish) << "the second walk was in Spanish";
     EXPECT_TRUE(failures.empty()) << summary().toStdString();
 }
 

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -106,6 +107,12 @@ bool drawnByUs(const QWidget* w)
     return qobject_cast<const CStaffView*>(w) || qobject_cast<const CKbdView*>(w);
 }
 
+// A label under a pointing hand is clicked like a link.
+bool clickable(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
 // A control by its object name, a toolbar button by its action's, anything else by its parent's.
 QString label(const QWidget* w)
 {
@@ -165,13 +172,17 @@ protected:
         return captions;
     }
 
-    // The index button has no command: passing over it drops the navigator down, and every
-    // exercise the navigator lists is a menu entry as well.
-    static bool hoverOnly(QWidget* w)
+    // Pointer-only controls whose command the keyboard finds elsewhere: the index button only
+    // drops the navigator down, whose exercises are all menu entries; the about box's picture
+    // opens the page its link opens; Escape closes the navigator as its Close label does.
+    static bool otherwiseReached(QWidget* w)
     {
         auto* tool = qobject_cast<QToolButton*>(w);
-        return tool && tool->defaultAction() &&
-               tool->defaultAction()->objectName() == QLatin1String("Toolbar1Button_1");
+        if (tool && tool->defaultAction() &&
+            tool->defaultAction()->objectName() == QLatin1String("Toolbar1Button_1"))
+            return true;
+        return w->objectName() == QLatin1String("imgLogo") ||
+               w->objectName() == QLatin1String("lblClose");
     }
 
     bool reachable(QWidget* w, const std::set<QString>& menus) const
@@ -204,7 +215,7 @@ protected:
             if (!w->isVisibleTo(window) || w->isWindow() || insideCompound(w, window))
                 continue;
             if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w) &&
-                !drawnByUs(w))
+                !drawnByUs(w) && !clickable(w))
                 continue;
             const QString control = where + u'/' + label(w);
             const QString name = accessibleName(w);
@@ -214,7 +225,7 @@ protected:
                 report(kind, control + QLatin1String(": named in English: ") + name);
             // The staff takes no focus: notes typed anywhere in its window reach it.
             const bool takesFocus = w->focusPolicy() != Qt::NoFocus || !drawnByUs(w);
-            if (takesFocus && !reachable(w, menus) && !hoverOnly(w))
+            if (takesFocus && !reachable(w, menus) && !otherwiseReached(w))
                 report(kind, control + QLatin1String(": not reachable from the keyboard"));
         }
     }

@@ -224,8 +224,8 @@ protected:
             else if (CurrentLang() == Lang::Spanish && englishOnly().count(plain(name)))
                 report(kind, control + QLatin1String(": named in English: ") + name);
             // The staff takes no focus: notes typed anywhere in its window reach it.
-            const bool takesFocus = w->focusPolicy() != Qt::NoFocus || !drawnByUs(w);
-            if (takesFocus && !reachable(w, menus) && !otherwiseReached(w))
+            const bool mustBeReached = w->focusPolicy() != Qt::NoFocus || !drawnByUs(w);
+            if (mustBeReached && !reachable(w, menus) && !otherwiseReached(w))
                 report(kind, control + QLatin1String(": not reachable from the keyboard"));
         }
     }

@@ -43,7 +43,9 @@ frmAbout::frmAbout(QWidget* parent)
     m_lblName->setFont(nameFont);
     m_lblCpr->setWordWrap(true);
     m_lblHyperLink->setTextFormat(Qt::RichText);
-    m_lblHyperLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    // Tab reaches the link and Enter opens it, as a click does.
+    m_lblHyperLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                           Qt::LinksAccessibleByKeyboard);
     m_lblHyperLink->setCursor(Qt::PointingHandCursor);
     connect(m_lblHyperLink, &QLabel::linkActivated, this, [] { auriloWWW(kHomePage); });
 
@@ -84,6 +86,7 @@ void frmAbout::applyCaptions()
 {
     setWindowTitle(LoadText(kAboutText));
     m_lblName->setText(AppTitle());
+    m_imgLogo->setAccessibleName(AppTitle());
     m_lblVersion->setText(LoadText(kVersionText) + QLatin1Char(' ') + VersionNumber());
     m_lblCpr->setText(NoticeLine());
     const QString address = QLatin1String(kWebHost);

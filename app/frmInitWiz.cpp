@@ -181,6 +181,9 @@ void frmInitWiz::applyCaptions()
     guarded([this] { m_cmdTestIn->setText(LoadText(kTestText)); });
     guarded([this] { m_lblOut->setText(LoadText(kOutFoundText)); });
     guarded([this] { m_lblIn->setText(LoadText(kInFoundText)); });
+    // The labels above the device lists change with what was found: the lists keep one name.
+    guarded([this] { m_lwOutDevs->setAccessibleName(LoadText(TextId::MIDIOut).chopped(1)); });
+    guarded([this] { m_lwInDevs->setAccessibleName(LoadText(TextId::MIDIIn).chopped(1)); });
 }
 
 void frmInitWiz::showPage(int page)

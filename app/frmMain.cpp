@@ -277,6 +277,14 @@ void frmMain::setToolbarTips()
     ToolbarButton(kKeyboardButton)
         ->setToolTip(LoadText(keyboardShown ? kHideKeyboardTip : kShowKeyboardTip));
     ToolbarButton(kScoreButton)->setToolTip(LoadText(scoreShown ? kHideScoreTip : kShowScoreTip));
+    // The pictures are heard by the caption of the menu entry each one repeats.
+    const QList<std::pair<int, int>> names = {{kIndexButton, kExerciseTip},
+                                              {kKeyboardButton, TextId::Keyboard},
+                                              {kScoreButton, TextId::Score},
+                                              {kProgressButton, TextId::Progress},
+                                              {kHelpButton, kHelpTopicsTip}};
+    for (const auto& [position, text] : names)
+        ToolbarButton(position)->setText(LoadText(text));
 }
 
 // Entries whose window, starter or factory does not exist yet are offered disabled.

@@ -79,8 +79,12 @@ int frmNavigator::NodeType(const QTreeWidgetItem* item)
 
 void frmNavigator::ChangeLang()
 {
-    for (int i = 0; i < kIndexTreeCount; ++i)
+    for (int i = 0; i < kIndexTreeCount; ++i) {
         fillTree(i);
+        // Each tree is heard by the name of its root: Intervals, Scales, Chords.
+        if (m_trees[i]->topLevelItemCount() > 0)
+            m_trees[i]->setAccessibleName(m_trees[i]->topLevelItem(0)->text(0));
+    }
     m_lblClose->setText(LoadText(kCloseText));
     fitHeights();
 }

@@ -237,6 +237,10 @@ void frmOptions::caption()
     m_cmdEdit->setText(LoadText(TextId::EditOptions));
     m_cmdFormula->setText(QLatin1Char('&') + LoadText(TextId::Formula));
     m_lblErrSnd->setText(LoadText(TextId::SelectTheSoundAuriloWillUse));
+    // Lists and the tab strip take no name from a label: they get their label's text.
+    m_lstErr->setAccessibleName(m_lblErrSnd->text());
+    m_lwNames->setAccessibleName(m_lblPrgNames->text());
+    m_tb->setAccessibleName(LoadText(TextId::Options));
     m_chkLangUser->setText(LoadText(TextId::ChangeLanguageForCurrentUser));
     m_cmdOK->setText(LoadText(TextId::OK));
     m_cmdCancel->setText(LoadText(TextId::Cancel));

@@ -4,6 +4,8 @@
 #include "notation/CNoteMenu.h"
 #include "notation/CStaffPainter.h"
 #include "notation/INoteReceiver.h"
+#include "text/TextIds.h"
+#include "text/TextTable.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +20,8 @@ CStaffView::CStaffView(QWidget* parent, QSize size) : QWidget(parent), m_design(
     setMinimumSize(size);
     resize(size);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A screen reader hears the staff's name; what it holds is told by the window around it.
+    setAccessibleName(LoadText(TextId::Staff));
     m_notation.InitNotation(nullptr, 22, nullptr, nullptr, Clef::Treble);
     m_notation.setRecorder(
         [this](CNotation::Drawing drawing) { m_drawings.append(std::move(drawing)); });

@@ -213,6 +213,7 @@ void frmScore::applyCaptions()
 {
     setWindowTitle(ScoreListText::Caption(m_username, m_userGroup));
     m_lwScores->setHeaderLabels(ScoreListText::ColumnHeadings());
+    m_lwScores->setAccessibleName(LoadText(TextId::Score));
     m_cmdDetails->setToolTip(LoadText(TextId::Details));
     m_cmdFormula->setToolTip(LoadText(TextId::Formula));
     m_cmdPrint->setToolTip(LoadText(TextId::PrintScores));

@@ -68,6 +68,7 @@ void frmScoreDetails::placeControls()
 {
     auto* grid = new QGridLayout;
     const auto row = [grid](int r, QLabel* label, QLineEdit* box, QLabel* unit = nullptr) {
+        label->setBuddy(box);
         grid->addWidget(label, r, 0);
         grid->addWidget(box, r, 1);
         if (unit)
@@ -86,6 +87,7 @@ void frmScoreDetails::placeControls()
     row(10, m_lblDeduction, m_txtDeduction);
     row(11, m_lblScore, m_txtScore);
 
+    m_lblLevel->setBuddy(m_txtLevel);
     auto* left = new QVBoxLayout;
     left->addWidget(m_lblLevel);
     left->addWidget(m_txtLevel, 1);

@@ -65,6 +65,7 @@ void frmHelp::applyCaptions()
     m_cmdForward->setText(LoadText(kNextText));
     m_cmdContents->setText(LoadText(kHelpTopicsText));
     m_cmdClose->setText(LoadText(kCloseText));
+    m_txtHelp->setAccessibleName(LoadText(TextId::Help));
 }
 
 void frmHelp::ShowPage(const QString& page, const QString& contents)

@@ -1,4 +1,6 @@
 #include "exercises/chords/CChordList.h"
+#include "text/TextIds.h"
+#include "text/TextTable.h"
 
 #include <QSignalBlocker>
 
@@ -15,6 +17,7 @@ constexpr int kMinimumWidth = 210;
 CChordList::CChordList(Use use, QWidget* parent) : QListWidget(parent), m_use(use)
 {
     setObjectName(QStringLiteral("lwChords"));
+    setAccessibleName(LoadText(TextId::Chords));
     setMinimumWidth(kMinimumWidth);
     connect(this, &QListWidget::itemChanged, this, [this] {
         if (!m_setting)

@@ -1,6 +1,8 @@
 #include "exercises/chords/CChordTree.h"
 
 #include "exercises/chords/ChordSelection.h"
+#include "text/TextIds.h"
+#include "text/TextTable.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -49,6 +51,7 @@ QList<QTreeWidgetItem*> siblingsOf(QTreeWidgetItem* item)
 CChordTree::CChordTree(Use use, QWidget* parent) : QTreeWidget(parent), m_use(use)
 {
     setObjectName(QStringLiteral("twChords"));
+    setAccessibleName(LoadText(TextId::Chords));
     setHeaderHidden(true);
     setColumnCount(1);
     // The longest chord names three levels deep, without scrolling sideways.

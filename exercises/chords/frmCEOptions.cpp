@@ -78,6 +78,7 @@ QGroupBox* frmCEOptions::buildPlayback()
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_sldSpeed = new QSlider(Qt::Horizontal, box);
     m_sldSpeed->setObjectName(QStringLiteral("sldSpeed"));
+    m_label1->setBuddy(m_sldSpeed);
     m_sldSpeed->setRange(CChordEarRecord::kMinSpeed, CChordEarRecord::kMaxSpeed);
     m_sldSpeed->setSingleStep(1);
     m_sldSpeed->setPageStep(kSpeedLargeStep);

@@ -80,6 +80,7 @@ frmMEOptions::frmMEOptions(QWidget* owner) : frmOptionsBase(TestTypes::MelodicDi
     tempo->addStretch(1);
     m_sldSpeed = new QSlider(Qt::Horizontal, FamilyArea());
     m_sldSpeed->setObjectName(QStringLiteral("sldSpeed"));
+    m_label1->setBuddy(m_sldSpeed);
     m_sldSpeed->setRange(kMinSpeed, kMaxSpeed);
     m_sldSpeed->setPageStep(10);
     m_sldSpeed->setValue(kBaseSpeed);

@@ -1,6 +1,8 @@
 #include "exercises/functions/CFunctionTree.h"
 
 #include "exercises/protocol/TreeBranches.h"
+#include "text/TextIds.h"
+#include "text/TextTable.h"
 
 #include <QSignalBlocker>
 
@@ -31,6 +33,7 @@ void collectCaptions(const QList<CatalogueNode>& level, QStringList& into)
 CFunctionTree::CFunctionTree(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("twFunctions"));
+    setAccessibleName(LoadText(TextId::Functions));
     setHeaderHidden(true);
     setColumnCount(1);
     setMinimumWidth(kMinimumWidth);

@@ -73,6 +73,7 @@ void frmCFOptions::buildFamily()
 void frmCFOptions::CaptionFamily()
 {
     m_frame2->setTitle(FrameTitle(kChordsText));
+    m_lwFunctions->setAccessibleName(LoadText(kChordsText));
     m_frame4->setTitle(FrameTitle(kOtherText));
     m_frame1->setTitle(FrameTitle(kScalesText));
     for (int choice = 0; choice < m_optScale.size(); ++choice)

@@ -91,6 +91,7 @@ void frmIEOptions::buildFamily()
     speedRow->addStretch(1);
     other->addLayout(speedRow);
     m_sldSpeed = Named(new QSlider(Qt::Horizontal, m_frOther), "sldSpeed");
+    m_label1->setBuddy(m_sldSpeed);
     other->addWidget(m_sldSpeed);
     right->addWidget(m_frOther);
     right->addStretch(1);
@@ -116,6 +117,7 @@ void frmIEOptions::buildFamily()
 void frmIEOptions::CaptionFamily()
 {
     m_frIntervals->setTitle(FrameTitle(kIntervalsText));
+    m_lwIntervals->setAccessibleName(LoadText(kIntervalsText));
     m_cmdPerfect->setText(LoadText(kPerfectText));
     m_frDirection->setTitle(FrameTitle(kDirectionText));
     m_optAsc->setText(capitalised(LoadText(kAscendingText)));

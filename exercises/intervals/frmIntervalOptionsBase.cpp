@@ -88,6 +88,7 @@ QRadioButton* frmIntervalOptionsBase::AddOption(QGroupBox* frame, const char* na
 void frmIntervalOptionsBase::CaptionFamily()
 {
     m_frIntervals->setTitle(FrameTitle(kIntervalsText));
+    m_lwIntervals->setAccessibleName(LoadText(kIntervalsText));
     m_cmdPerfect->setText(LoadText(kPerfectText));
     m_frOther->setTitle(FrameTitle(kOtherText));
     m_frAccidentals->setTitle(FrameTitle(kAccidentalsText));

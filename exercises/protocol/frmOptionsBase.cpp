@@ -101,6 +101,7 @@ void frmOptionsBase::build()
     m_sldLevel->setTickPosition(QSlider::TicksBelow);
     m_lblLevelVal = new QLabel(this);
     m_lblLevelVal->setObjectName(QStringLiteral("lblLevelVal"));
+    m_lblLevel->setBuddy(m_sldLevel);
     left->addWidget(m_lblLevel);
     left->addWidget(m_sldLevel);
     left->addWidget(m_lblLevelVal);
@@ -126,6 +127,7 @@ void frmOptionsBase::build()
     m_cboClaves = new QComboBox(m_commonArea);
     m_cboClaves->setObjectName(QStringLiteral("cboClaves"));
     m_cboClaves->setIconSize(kClefPicture);
+    m_lblClave->setBuddy(m_cboClaves);
     clefRow->addWidget(m_lblClave);
     clefRow->addWidget(m_cboClaves);
     clefRow->addStretch(1);
@@ -144,6 +146,7 @@ void frmOptionsBase::build()
     m_udDuration->setSingleStep(ExerciseDuration::StepSeconds);
     m_udDuration->setValue(ExerciseDuration::DefaultSeconds);
     timedRow->addWidget(m_chkTimed);
+    m_lblDuration->setBuddy(m_txtMinutes);
     timedRow->addWidget(m_lblDuration);
     timedRow->addWidget(m_txtMinutes);
     timedRow->addWidget(m_udDuration);
@@ -220,6 +223,9 @@ void frmOptionsBase::ChangeLang()
     m_lblClave->setText(LoadText(kClefText) + QLatin1Char(':'));
     for (int i = 0; i < m_cboClaves->count(); ++i)
         m_cboClaves->setItemData(i, ClefName(i + 1), Qt::ToolTipRole);
+    // The clefs are pictures and the arrows share the label of the minutes: both are named.
+    m_cboClaves->setAccessibleName(LoadText(kClefText));
+    m_udDuration->setAccessibleName(LoadText(kDurationText));
     m_cmdAll->setText(LoadText(kAllText));
     m_cmdClear->setText(LoadText(kNoneText));
     m_cmdOK->setText(LoadText(kOKText));

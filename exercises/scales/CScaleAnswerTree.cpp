@@ -1,10 +1,13 @@
 #include "exercises/scales/CScaleAnswerTree.h"
+#include "text/TextIds.h"
+#include "text/TextTable.h"
 
 #include <QHeaderView>
 
 CScaleAnswerTree::CScaleAnswerTree(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("twScales"));
+    setAccessibleName(LoadText(TextId::Scales));
     setHeaderHidden(true);
     setColumnCount(1);
     connect(this, &QTreeWidget::itemExpanded, this, &CScaleAnswerTree::expanded);

@@ -52,6 +52,7 @@ frmSEOptions::frmSEOptions(QWidget* owner) : frmOptionsBase(TestTypes::ScaleEarT
     tempo->addStretch(1);
     m_sldSpeed = new QSlider(Qt::Horizontal, FamilyArea());
     m_sldSpeed->setObjectName(QStringLiteral("sldSpeed"));
+    m_label1->setBuddy(m_sldSpeed);
     m_sldSpeed->setRange(CSEStoredOptions::kMinSpeed, CSEStoredOptions::kMaxSpeed);
     m_sldSpeed->setSingleStep(1);
     m_sldSpeed->setPageStep(10);

@@ -126,7 +126,10 @@ void frmKeyboard::buildControls()
     m_cboProgram->setMinimumContentsLength(12);
     // Off until the program hands over the options dialog.
     m_cmdMIDI->setEnabled(false);
-    m_picKbd->setFocusPolicy(Qt::ClickFocus);
+    m_lblVolume->setBuddy(m_sldVolume);
+    m_lblChannel->setBuddy(m_sldChannel);
+    // Tab reaches the drawn keyboard too; the keys typed there play as typed anywhere here.
+    m_picKbd->setFocusPolicy(Qt::StrongFocus);
     setFocusPolicy(Qt::StrongFocus);
 
     auto* controls = new QHBoxLayout;
@@ -512,6 +515,7 @@ void frmKeyboard::ChangeLang()
     m_lblVolume->setText(LoadText(kVolumeText));
     m_lblChannel->setText(LoadText(kChannelText));
     m_lblProgram->setText(LoadText(kProgramText));
+    m_picKbd->setAccessibleName(LoadText(TextId::PianoKeyboard));
     m_cmdMIDI->setText(LoadText(kOptionsText));
     if (m_cboProgram->count() > 0)
         m_cboProgram->setItemText(0, LoadText(kDefaultProgramText));

@@ -329,6 +329,20 @@ TEST_F(KeyboardWindowTest, TheSlidersSetWhatIsPlayedAndAreStored)
     EXPECT_EQ(sent(), (std::vector<Message>{{0x98, 60, 80}}));
 }
 
+TEST_F(KeyboardWindowTest, TabReachesTheDrawnKeyboardWhereTypedNotesPlay)
+{
+    RunState().SysSettings().setoutdev(QStringLiteral("Synth"));
+    ASSERT_TRUE(window->InitMIDI());
+    auto* piano = child<CKbdView>("picKbd");
+    EXPECT_EQ(piano->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    platform->clearMessages();
+    QTest::keyClicks(piano, QStringLiteral("1n"));
+    const std::vector<Message> notes = sent();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(std::get<0>(notes.front()) & 0xF0, 0x90);
+    EXPECT_EQ(std::get<1>(notes.front()), 60);
+}
+
 TEST_F(KeyboardWindowTest, SaveMIDISettingsStoresTheSettingsOnlyWhenOutputsAreListed)
 {
     struct Case {
@@ -426,11 +440,13 @@ TEST_F(KeyboardWindowTest, CaptionsFollowTheLanguageAndTheOptionsButtonIsOff)
     ASSERT_TRUE(window->InitMIDI());
     struct Case {
         int lang;
-        QString caption, volume, channel, program, options, defaultProgram;
+        QString caption, volume, channel, program, options, defaultProgram, piano;
     };
     const Case cases[] = {
-        {Lang::English, "Keyboard", "Volume", "Channel", "Program", "Options", "(Default)"},
-        {Lang::Spanish, "Teclado", "Volumen", "Canal", "Programa", "Opciones", "(Predeterminado)"},
+        {Lang::English, "Keyboard", "Volume", "Channel", "Program", "Options", "(Default)",
+         "Piano keyboard"},
+        {Lang::Spanish, "Teclado", "Volumen", "Canal", "Programa", "Opciones", "(Predeterminado)",
+         "Teclado de piano"},
     };
     for (const Case& c : cases) {
         lang = c.lang;
@@ -441,6 +457,7 @@ TEST_F(KeyboardWindowTest, CaptionsFollowTheLanguageAndTheOptionsButtonIsOff)
         EXPECT_EQ(child<QLabel>("lblProgram")->text(), c.program);
         EXPECT_EQ(child<QPushButton>("cmdMIDI")->text(), c.options);
         EXPECT_EQ(child<QComboBox>("cboProgram")->itemText(0), c.defaultProgram);
+        EXPECT_EQ(child<CKbdView>("picKbd")->accessibleName(), c.piano);
     }
     EXPECT_FALSE(child<QPushButton>("cmdMIDI")->isEnabled());
     EXPECT_NE(child<CKbdView>("picKbd"), nullptr);

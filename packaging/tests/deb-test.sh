@@ -28,7 +28,7 @@ grep -q '^\./usr/share/aurilo/.*\.slb$' <<<"$contents" || { echo "FAIL: no progr
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 for package in libqt6widgets6 libqt6printsupport6 libfluidsynth3 librtmidi6 libqt6svg6 qt6-qpa-plugins \
-  libqt6sql6-sqlite libqt6charts6 fluid-soundfont-gm; do
+  libqt6sql6-sqlite libqt6charts6 fluid-soundfont-gm lilypond-fonts; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || { echo "FAIL: $package missing from Depends: $depends"; failures=$((failures + 1)); }
 done
 
